@@ -1,0 +1,132 @@
+#include "platform/runner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "platform/backend.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+
+namespace plat {
+namespace {
+
+std::map<std::string, ProgramFactory>& Registry() {
+  static std::map<std::string, ProgramFactory> registry;
+  return registry;
+}
+
+std::vector<std::function<void()>>& StartHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ProgramNames() {
+  static const std::vector<std::string> names = {
+      "VTALVO", "TRAKT1",  "TRAKT2",  "TRAKT3",  "TRAKT4",  "TRAKT5",
+      "TRAKT6", "TRAKT7",  "TRAKT8",  "TRAKT9",  "TRAKT10", "TRAKT11",
+      "TRAKT12", "TRAKT13", "TRAKT14", "TRAKT15", "TRAKT16"};
+  return names;
+}
+
+std::string NormalProgramName(const std::string& name) {
+  std::string upper = Upper(name);
+  const auto& names = ProgramNames();
+  return std::find(names.begin(), names.end(), upper) != names.end() ? upper : "";
+}
+
+bool RegisterProgram(const std::string& name, ProgramFactory factory) {
+  std::string n = NormalProgramName(name);
+  if (n.empty()) return false;
+  Registry()[n] = std::move(factory);
+  return true;
+}
+
+bool IsProgramBuilt(const std::string& name) {
+  return Registry().count(NormalProgramName(name)) != 0;
+}
+
+void AddProgramStartHook(std::function<void()> hook) { StartHooks().push_back(std::move(hook)); }
+
+namespace {
+// What a program sent to the printer stays printed whatever ended it.
+void FlushPrinterQuietly() {
+  try {
+    PrinterFlush();
+  } catch (const FatalError&) {
+  }
+}
+}  // namespace
+
+SessionResult RunSession(const std::string& firstProgram, const SessionOptions& options) {
+  SessionResult result;
+  struct FlushAtEnd {
+    ~FlushAtEnd() { FlushPrinterQuietly(); }
+  } flushAtEnd;
+  std::string next = firstProgram;
+  for (int count = 0;; ++count) {
+    std::string name = NormalProgramName(next);
+    if (name.empty()) {
+      result.how = SessionResult::kError;
+      result.status = 1;
+      result.message = "Program not found: " + next;
+      return result;
+    }
+    auto it = Registry().find(name);
+    if (it == Registry().end()) {
+      result.how = SessionResult::kError;
+      result.status = 1;
+      result.message = "Program " + name + " is not available in this edition";
+      result.road.push_back(name);
+      return result;
+    }
+    if (count >= options.maxPrograms) {
+      result.how = SessionResult::kStopped;
+      result.stoppedAt = name;
+      return result;
+    }
+    result.road.push_back(name);
+    for (auto& hook : StartHooks()) hook();
+    try {
+      std::unique_ptr<Program> program = it->second();
+      program->Run();
+      result.how = SessionResult::kEnded;
+      result.status = 0;
+      return result;
+    } catch (const ProgramSwitch& sw) {
+      FlushPrinterQuietly();
+      next = sw.name;
+      if (options.allowSwitch && !options.allowSwitch(NormalProgramName(next).empty() ? next : NormalProgramName(next))) {
+        result.how = SessionResult::kStopped;
+        result.stoppedAt = NormalProgramName(next).empty() ? next : NormalProgramName(next);
+        return result;
+      }
+    } catch (const SessionEnd& end) {
+      result.how = SessionResult::kEnded;
+      result.status = end.status;
+      return result;
+    } catch (const FatalError& error) {
+      result.how = SessionResult::kError;
+      result.status = 1;
+      result.message = error.message;
+      return result;
+    } catch (const ScriptExhausted& exhausted) {
+      result.how = SessionResult::kScriptExhausted;
+      result.message = exhausted.screen;
+      return result;
+    }
+  }
+}
+
+}  // namespace plat
+
+void StartProgram(const std::string& name) { throw plat::ProgramSwitch(name); }
+void EndSession(int status) { throw plat::SessionEnd(status); }
+void FatalSessionError(const std::string& message) { throw plat::FatalError(message); }

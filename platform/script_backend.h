@@ -1,0 +1,47 @@
+// The back-end for tests: a queue of keys and clicks in, the screen read back.
+#pragma once
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/keys.h"
+
+namespace plat {
+
+class ScriptBackend : public Backend {
+ public:
+  ScriptBackend();
+  ~ScriptBackend() override;
+
+  // Queue input.
+  ScriptBackend& Key(int key, int times = 1);
+  ScriptBackend& Keys(std::initializer_list<int> keys);
+  ScriptBackend& Type(std::string_view cp437);  // each byte as a key
+  ScriptBackend& Alt(char letter);
+  ScriptBackend& Click(int row, int col);
+  size_t pending() const { return queue_.size(); }
+
+  // What the run did.
+  int beeps = 0;
+  std::vector<int> sleepsMs;
+  int presents = 0;
+  int displayType = 3;
+  // Polls that found nothing, in a row, before the run is stopped.
+  int emptyPollLimit = 500;
+
+  void Present(const Screen& screen) override;
+  InputEvent Read(int timeoutMs) override;
+  void Beep() override { ++beeps; }
+  void Sleep(int ms) override { sleepsMs.push_back(ms); }
+  int DisplayType() override { return displayType; }
+  void Restore() override {}
+
+ private:
+  std::deque<InputEvent> queue_;
+  int emptyPolls_ = 0;
+  Backend* previous_ = nullptr;
+};
+
+}  // namespace plat
