@@ -1,8 +1,16 @@
 #include "platform/kit.h"
+#include "platform/kit_internal.h"
 #include "platform/runner.h"
 
 namespace plat {
-void ResetKitState() {}
+namespace kit {
+KitState& State() {
+  static KitState state;
+  return state;
+}
+}  // namespace kit
+
+void ResetKitState() { kit::State() = kit::KitState{}; }
 
 namespace {
 const bool registered = (AddProgramStartHook([] { ResetKitState(); }), true);
