@@ -2,6 +2,7 @@
 // terminal (ncursesw) and the script (tests).
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/screen.h"
 
@@ -28,6 +29,11 @@ class Backend {
   virtual int DisplayType() = 0;
   // Puts the terminal back as the session found it; safe to call more than once.
   virtual void Restore() = 0;
+  // Told what reached the printer and which program starts; tests record them.
+  virtual void Printed(std::string_view bytes) {}
+  virtual void ProgramStarted(const std::string& name) {}
+  // A fixed today (mm-dd-yyyy) in place of the system date; "" for none.
+  virtual std::string FixedDate() { return ""; }
 };
 
 Backend& TheBackend();

@@ -1,5 +1,6 @@
 #include "platform/convert.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -90,13 +91,14 @@ DecimalText ScanDecimal(std::string_view text) {
 
 double NumberFromText(std::string_view text) {
   DecimalText d = ScanDecimal(text);
+  if (d.whole.empty() && d.fraction.empty()) return 0.0;
+  // Correctly rounded and independent of the locale's decimal point.
+  std::string digits = (d.whole.empty() ? "0" : d.whole) + "." + d.fraction + "0";
   double v = 0.0;
-  for (char c : d.whole) v = v * 10.0 + (c - '0');
-  double scale = 0.1;
-  for (char c : d.fraction) {
-    v += (c - '0') * scale;
-    scale /= 10.0;
-  }
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (ec == std::errc::result_out_of_range)  // too large, or too small to show
+    v = d.whole.find_first_not_of('0') != std::string::npos ? std::numeric_limits<double>::max() : 0.0;
+  (void)ptr;
   return d.negative ? -v : v;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/backend.h"
 #include "platform/control.h"
 #include "platform/runner.h"
 
@@ -65,11 +66,14 @@ void PrinterLine(std::string_view text) {
 void PrinterFlush() {
   plat::PrinterState& p = plat::State();
   if (p.pending.empty()) return;
+  // Taken out first: bytes that failed to print are not tried again at the session's end.
+  std::string page;
+  page.swap(p.pending);
   std::string dest = plat::PrinterDestination();
   int fd = ::open(dest.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
   if (fd < 0) FatalSessionError("Cannot print to " + dest + ": " + std::strerror(errno));
-  const char* data = p.pending.data();
-  size_t size = p.pending.size();
+  const char* data = page.data();
+  size_t size = page.size();
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
     if (n < 0) {
@@ -82,5 +86,5 @@ void PrinterFlush() {
     size -= static_cast<size_t>(n);
   }
   ::close(fd);
-  p.pending.clear();
+  if (plat::HasBackend()) plat::TheBackend().Printed(page);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +15,20 @@ namespace {
 
 [[noreturn]] void SystemError(const std::string& what, const std::string& fileName) {
   throw FatalError(what + " " + fileName + ": " + std::strerror(errno));
+}
+
+// Beyond this a record number is surely damaged; refuse rather than fill the disk.
+constexpr size_t kMaxFileSize = size_t{1} << 30;
+
+// Without this a file-size limit kills the process instead of failing the write.
+void IgnoreFileSizeSignal() {
+  static const bool done = (std::signal(SIGXFSZ, SIG_IGN), true);
+  (void)done;
+}
+
+// True when a field of the given width lies inside the buffer (no overflow).
+bool Fits(const Bytes& b, size_t off, size_t width) {
+  return off <= b.size() && b.size() - off >= width;
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -89,6 +104,7 @@ Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength)
 }
 
 void ReplaceFile(const std::string& fileName, const Bytes& contents) {
+  IgnoreFileSizeSignal();
   std::string temp = fileName + ".new";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) SystemError("Cannot write", fileName);
@@ -115,27 +131,31 @@ void ReplaceFile(const std::string& fileName, const Bytes& contents) {
 
 void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record) {
   if (recordNo < 1) return;
-  Bytes contents = ReadWholeFile(fileName);
   size_t offset = static_cast<size_t>(recordNo - 1) * record.size();
+  if (record.size() > kMaxFileSize || offset > kMaxFileSize - record.size()) {
+    errno = EFBIG;
+    SystemError("Cannot write", fileName);
+  }
+  Bytes contents = ReadWholeFile(fileName);
   if (contents.size() < offset + record.size()) contents.resize(offset + record.size(), 0);
   std::memcpy(contents.data() + offset, record.data(), record.size());
   ReplaceFile(fileName, contents);
 }
 
 int16_t GetI16(const Bytes& b, size_t off) {
-  if (off + 2 > b.size()) return 0;
+  if (!Fits(b, off, 2)) return 0;
   return static_cast<int16_t>(static_cast<uint16_t>(b[off] | (b[off + 1] << 8)));
 }
 
 int32_t GetI32(const Bytes& b, size_t off) {
-  if (off + 4 > b.size()) return 0;
+  if (!Fits(b, off, 4)) return 0;
   uint32_t v = static_cast<uint32_t>(b[off]) | (static_cast<uint32_t>(b[off + 1]) << 8) |
                (static_cast<uint32_t>(b[off + 2]) << 16) | (static_cast<uint32_t>(b[off + 3]) << 24);
   return static_cast<int32_t>(v);
 }
 
 float GetSingle(const Bytes& b, size_t off) {
-  if (off + 4 > b.size()) return 0.0f;
+  if (!Fits(b, off, 4)) return 0.0f;
   uint32_t v = static_cast<uint32_t>(GetI32(b, off));
   float f;
   std::memcpy(&f, &v, sizeof f);
@@ -144,7 +164,8 @@ float GetSingle(const Bytes& b, size_t off) {
 
 std::string GetRaw(const Bytes& b, size_t off, size_t width) {
   std::string out;
-  for (size_t i = 0; i < width; ++i) out += static_cast<char>(off + i < b.size() ? b[off + i] : 0);
+  out.reserve(width);
+  for (size_t i = 0; i < width; ++i) out += static_cast<char>(off < b.size() && i < b.size() - off ? b[off + i] : 0);
   return out;
 }
 
@@ -157,14 +178,14 @@ std::string GetText(const Bytes& b, size_t off, size_t width) {
 }
 
 void PutI16(Bytes& b, size_t off, int16_t v) {
-  if (off + 2 > b.size()) return;
+  if (!Fits(b, off, 2)) return;
   uint16_t u = static_cast<uint16_t>(v);
   b[off] = static_cast<uint8_t>(u & 0xFF);
   b[off + 1] = static_cast<uint8_t>(u >> 8);
 }
 
 void PutI32(Bytes& b, size_t off, int32_t v) {
-  if (off + 4 > b.size()) return;
+  if (!Fits(b, off, 4)) return;
   uint32_t u = static_cast<uint32_t>(v);
   for (int i = 0; i < 4; ++i) b[off + i] = static_cast<uint8_t>((u >> (8 * i)) & 0xFF);
 }
@@ -176,7 +197,7 @@ void PutSingle(Bytes& b, size_t off, float v) {
 }
 
 void PutText(Bytes& b, size_t off, size_t width, std::string_view text) {
-  for (size_t i = 0; i < width && off + i < b.size(); ++i)
+  for (size_t i = 0; i < width && off < b.size() && i < b.size() - off; ++i)
     b[off + i] = static_cast<uint8_t>(i < text.size() ? text[i] : ' ');
 }
 

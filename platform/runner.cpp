@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <map>
 
 #include "platform/backend.h"
@@ -53,6 +54,19 @@ bool IsProgramBuilt(const std::string& name) {
   return Registry().count(NormalProgramName(name)) != 0;
 }
 
+ProgramFactory SetProgramFactory(const std::string& name, ProgramFactory factory) {
+  std::string n = NormalProgramName(name);
+  if (n.empty()) return {};
+  ProgramFactory old;
+  auto it = Registry().find(n);
+  if (it != Registry().end()) {
+    old = std::move(it->second);
+    Registry().erase(it);
+  }
+  if (factory) Registry()[n] = std::move(factory);
+  return old;
+}
+
 void AddProgramStartHook(std::function<void()> hook) { StartHooks().push_back(std::move(hook)); }
 
 namespace {
@@ -76,14 +90,14 @@ SessionResult RunSession(const std::string& firstProgram, const SessionOptions& 
     if (name.empty()) {
       result.how = SessionResult::kError;
       result.status = 1;
-      result.message = "Program not found: " + next;
+      result.message = "no program named \"" + next + "\"";
       return result;
     }
     auto it = Registry().find(name);
     if (it == Registry().end()) {
       result.how = SessionResult::kError;
       result.status = 1;
-      result.message = "Program " + name + " is not available in this edition";
+      result.message = "program " + name + " is not built yet";
       result.road.push_back(name);
       return result;
     }
@@ -94,6 +108,7 @@ SessionResult RunSession(const std::string& firstProgram, const SessionOptions& 
     }
     result.road.push_back(name);
     for (auto& hook : StartHooks()) hook();
+    if (HasBackend()) TheBackend().ProgramStarted(name);
     try {
       std::unique_ptr<Program> program = it->second();
       program->Run();
@@ -120,6 +135,12 @@ SessionResult RunSession(const std::string& firstProgram, const SessionOptions& 
     } catch (const ScriptExhausted& exhausted) {
       result.how = SessionResult::kScriptExhausted;
       result.message = exhausted.screen;
+      return result;
+    } catch (const std::exception& error) {
+      // A fault of ours, not of the data: still end cleanly with the terminal restored.
+      result.how = SessionResult::kError;
+      result.status = 1;
+      result.message = "internal error in " + name + ": " + error.what();
       return result;
     }
   }

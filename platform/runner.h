@@ -3,6 +3,7 @@
 // files closed) and starts the named one; the screen and the files survive.
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ const std::vector<std::string>& ProgramNames();
 std::string NormalProgramName(const std::string& name);
 bool RegisterProgram(const std::string& name, ProgramFactory factory);
 bool IsProgramBuilt(const std::string& name);
+// Puts a factory in place of a program's (an empty one removes it) and returns the
+// one it replaced; tests use it to run stand-in programs.
+ProgramFactory SetProgramFactory(const std::string& name, ProgramFactory factory);
 
 template <class P>
 struct ProgramRegistrar {
@@ -40,7 +44,8 @@ void AddProgramStartHook(std::function<void()> hook);
 struct SessionOptions {
   // Asked before each switch; false stops the run there (tests).
   std::function<bool(const std::string& name)> allowSwitch;
-  int maxPrograms = 1000;
+  // Programs started before the run is stopped (tests set a bound).
+  int maxPrograms = std::numeric_limits<int>::max();
 };
 
 struct SessionResult {

@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/cp437.h"
 
@@ -28,7 +29,11 @@ void Screen::SetAttr(int row, int col, uint8_t attr) {
 }
 
 void Screen::Write(int row, int col, std::string_view cp437, uint8_t attr) {
-  for (char c : cp437) Put(row, col++, static_cast<uint8_t>(c), attr);
+  if (row < 1 || row > kRows) return;
+  for (char c : cp437) {
+    if (col > kCols) return;
+    Put(row, col++, static_cast<uint8_t>(c), attr);
+  }
 }
 
 void Screen::Fill(int top, int left, int bottom, int right, uint8_t ch, uint8_t attr) {
@@ -120,8 +125,9 @@ void Locate(int row, int col) {
 void PrintText(std::string_view cp437) {
   TextState& t = Text();
   plat::TheScreen().Write(t.row, t.col, cp437, plat::MakeAttr(t.fg, t.bg));
-  t.col += static_cast<int>(cp437.size());
-  if (t.col > plat::kCols) t.col = plat::kCols;
+  // Past the last column the position stays off the edge, so further text clips.
+  int64_t col = int64_t{t.col} + static_cast<int64_t>(cp437.size());
+  t.col = static_cast<int>(std::min<int64_t>(col, plat::kCols + 1));
 }
 
 void PrintAt(int row, int col, std::string_view cp437) {

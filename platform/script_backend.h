@@ -26,6 +26,9 @@ class ScriptBackend : public Backend {
   // What the run did.
   int beeps = 0;
   std::vector<int> sleepsMs;
+  std::string printed;                // every byte that reached the printer
+  std::vector<std::string> programs;  // every program started, in order
+  std::string date = "12-21-2026";    // today for the run; "" for the system date
   int presents = 0;
   int displayType = 3;
   // Polls that found nothing, in a row, before the run is stopped.
@@ -37,6 +40,9 @@ class ScriptBackend : public Backend {
   void Sleep(int ms) override { sleepsMs.push_back(ms); }
   int DisplayType() override { return displayType; }
   void Restore() override {}
+  void Printed(std::string_view bytes) override { printed.append(bytes); }
+  void ProgramStarted(const std::string& name) override { programs.push_back(name); }
+  std::string FixedDate() override { return date; }
 
  private:
   std::deque<InputEvent> queue_;

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+
+#include "platform/control.h"
+#include "platform/convert.h"
+#include "platform/record_file.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using plat::Bytes;
+namespace fs = std::filesystem;
+
+void WriteRaw(const std::string& name, const Bytes& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes Pattern(size_t n, uint8_t first) {
+  Bytes b(n);
+  for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(first + i);
+  return b;
+}
+
+TEST(RecordFile, MissingFileIsCreatedEmptyAndReadsAsZeros) {
+  testing_support::TempCaseDir dir;
+  EXPECT_EQ(plat::ReadRecord("vmast.dat", 1, 512), Bytes(512, 0));
+  ASSERT_TRUE(fs::exists("vmast.dat"));
+  EXPECT_EQ(fs::file_size("vmast.dat"), 0u);
+  plat::EnsureFile("vcat1.cat");
+  EXPECT_TRUE(plat::FileExists("vcat1.cat"));
+}
+
+TEST(RecordFile, ThePartPastTheEndReadsAsZeros) {
+  testing_support::TempCaseDir dir;
+  WriteRaw("vopn1.ctr", Pattern(200, 1));  // one record and a short second one
+  EXPECT_EQ(plat::ReadRecord("vopn1.ctr", 1, 128), Pattern(128, 1));
+  Bytes second = plat::ReadRecord("vopn1.ctr", 2, 128);
+  EXPECT_EQ(Bytes(second.begin(), second.begin() + 72), Pattern(72, 129));
+  EXPECT_EQ(Bytes(second.begin() + 72, second.end()), Bytes(56, 0));
+  EXPECT_EQ(plat::ReadRecord("vopn1.ctr", 9, 128), Bytes(128, 0));
+  EXPECT_EQ(plat::ReadRecord("vopn1.ctr", 0, 128), Bytes(128, 0));
+  EXPECT_EQ(plat::ReadRecord("vopn1.ctr", -3, 128), Bytes(128, 0));
+}
+
+TEST(RecordFile, WriteKeepsOtherRecordsAndZeroFillsAGap) {
+  testing_support::TempCaseDir dir;
+  plat::WriteRecord("vcse1.dat", 3, Pattern(16, 50));
+  EXPECT_EQ(fs::file_size("vcse1.dat"), 48u);
+  EXPECT_EQ(plat::ReadRecord("vcse1.dat", 1, 16), Bytes(16, 0));
+  plat::WriteRecord("vcse1.dat", 1, Pattern(16, 7));
+  EXPECT_EQ(plat::ReadRecord("vcse1.dat", 1, 16), Pattern(16, 7));
+  EXPECT_EQ(plat::ReadRecord("vcse1.dat", 3, 16), Pattern(16, 50));
+  EXPECT_FALSE(fs::exists("vcse1.dat.new"));
+}
+
+// The fixture: the file holds two records; a write is made to fail.
+class FailedWrite : public ::testing::Test {
+ protected:
+  void SetUp() override { plat::WriteRecord("vpopn.ctr", 1, Pattern(128, 1)); }
+  void ExpectOldContentsAfter(const std::string& expectedInMessage) {
+    try {
+      plat::WriteRecord("vpopn.ctr", 1, Bytes(4096, 0xEE));
+      FAIL() << "the write succeeded";
+    } catch (const plat::FatalError& e) {
+      EXPECT_NE(e.message.find("vpopn.ctr"), std::string::npos) << e.message;
+      EXPECT_NE(e.message.find(expectedInMessage), std::string::npos) << e.message;
+    }
+    EXPECT_EQ(plat::ReadWholeFile("vpopn.ctr"), Pattern(128, 1));
+  }
+  testing_support::TempCaseDir dir;
+};
+
+TEST_F(FailedWrite, WhenTheNewFileCannotBeMade) {
+  fs::create_directory("vpopn.ctr.new");  // in the way of the file written beside it
+  ExpectOldContentsAfter("Is a directory");
+}
+
+TEST_F(FailedWrite, AtTheFileSizeLimit) {
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ExpectOldContentsAfter("File too large");
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_FALSE(fs::exists("vpopn.ctr.new"));
+}
+
+TEST_F(FailedWrite, InAReadOnlyDirectory) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  fs::permissions(".", fs::perms::owner_write, fs::perm_options::remove);
+  ExpectOldContentsAfter("Permission denied");
+  fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(RecordFile, AnAbsurdRecordNumberEndsWithAMessageNotAHugeFile) {
+  testing_support::TempCaseDir dir;
+  EXPECT_THROW(plat::WriteRecord("vmast.dat", std::numeric_limits<int>::max(), Bytes(1664, 1)),
+               plat::FatalError);
+  EXPECT_EQ(plat::ReadRecord("vmast.dat", std::numeric_limits<int>::max(), 1664), Bytes(1664, 0));
+}
+
+TEST(RecordFields, LittleEndianNumbersAndBlankPaddedTexts) {
+  Bytes b(16, 0);
+  plat::PutI16(b, 0, -2);
+  plat::PutI32(b, 2, 0x12345678);
+  plat::PutSingle(b, 6, 100.0f);
+  plat::PutText(b, 10, 5, "ab");
+  EXPECT_EQ(b[0], 0xFE);
+  EXPECT_EQ(b[1], 0xFF);
+  EXPECT_EQ(b[2], 0x78);
+  EXPECT_EQ(b[5], 0x12);
+  EXPECT_EQ(b[9], 0x42);  // 100.0f is 0x42C80000
+  EXPECT_EQ(plat::GetI16(b, 0), -2);
+  EXPECT_EQ(plat::GetI32(b, 2), 0x12345678);
+  EXPECT_EQ(plat::GetSingle(b, 6), 100.0f);
+  EXPECT_EQ(plat::GetRaw(b, 10, 6), std::string("ab   \0", 6));
+  EXPECT_EQ(plat::GetText(b, 10, 6), "ab");
+  plat::PutText(b, 10, 3, "abcdef");  // cut to the width
+  EXPECT_EQ(plat::GetRaw(b, 10, 4), "abc ");
+}
+
+TEST(RecordFields, OffsetsOutsideTheBufferReadAsZeroAndWriteNothing) {
+  Bytes b(8, 0xAB);
+  const size_t far = std::numeric_limits<size_t>::max() - 1;
+  EXPECT_EQ(plat::GetI16(b, 7), 0);
+  EXPECT_EQ(plat::GetI32(b, 5), 0);
+  for (size_t off : {size_t{8}, size_t{100}, far}) {
+    EXPECT_EQ(plat::GetI16(b, off), 0) << off;
+    EXPECT_EQ(plat::GetI32(b, off), 0) << off;
+    EXPECT_EQ(plat::GetSingle(b, off), 0.0f) << off;
+    plat::PutI32(b, off, -1);
+    plat::PutText(b, off, 4, "zzzz");
+  }
+  EXPECT_EQ(plat::GetRaw(b, 6, 4), std::string("\xAB\xAB\0\0", 4));
+  EXPECT_EQ(plat::GetText(b, far, 3), "");
+  EXPECT_EQ(b, Bytes(8, 0xAB));
+}
+
+// A damaged or foreign file: any bytes, any length, read through every helper.
+TEST(RecordFile, RandomBytesNeverHurtAReader) {
+  testing_support::TempCaseDir dir;
+  std::mt19937 rng(20261221);
+  for (int round = 0; round < 200; ++round) {
+    Bytes junk(rng() % 3000);
+    for (auto& byte : junk) byte = static_cast<uint8_t>(rng());
+    WriteRaw("vmod1.dat", junk);
+    size_t length = 1 + rng() % 1700;
+    Bytes record = plat::ReadRecord("vmod1.dat", 1 + static_cast<int>(rng() % 4), length);
+    ASSERT_EQ(record.size(), length);
+    for (int k = 0; k < 50; ++k) {
+      size_t off = rng() % (length + 8);
+      int32_t whole = plat::GetI32(record, off);
+      float single = plat::GetSingle(record, off);
+      int16_t half = plat::GetI16(record, off);
+      std::string text = plat::TrimRight(plat::GetText(record, off, rng() % 40));
+      int32_t code = plat::CodeFromSingle(single);
+      int32_t stored = plat::ToInt32(plat::SafeSingle(single) * 100.0 + whole + half);
+      int64_t fromText = int64_t{plat::WholeFromText(text)} + plat::RateTimes100FromText(text);
+      std::string shown = plat::FormatPattern(" #########", plat::SafeSingle(single));
+      EXPECT_EQ(shown.size(), 10u);
+      (void)code, (void)stored, (void)fromText;
+    }
+  }
+}
+
+}  // namespace
