@@ -76,8 +76,9 @@ void TextBox(int top, int left, const std::vector<std::string>& lines, const std
 // ---- the menu bar on row 1 ----
 // Item 0 is the menu's title; a text "-" is a separator; accessPos counts from 1 (0: first match).
 void MenuDefineItem(int menu, int item, int state, const std::string& text, int accessPos);
-// Twelve colours, as the callers pass them: pull-down fg, bg; text fg, bg; bar fg, bg;
-// access letter fg, bg; disabled fg, bar access letter fg; highlight fg, bg.
+// Twelve colours, as the callers pass them: 0-1 pull-down frame fg, bg; 2-3 entry fg, bg;
+// 4-5 bar fg, bg; 6-7 highlight fg, bg (the open title and the highlighted entry);
+// 8 disabled entry fg; 9-10 not used; 11 access letter fg (on the bar's or the entry's bg).
 void MenuSetColors(const std::array<int, 12>& colors);
 void MenuSetPrompt(const std::string& text);
 void MenuSetDescriptions(int menu, const std::vector<std::string>& texts);

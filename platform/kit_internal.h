@@ -85,13 +85,19 @@ struct KitState {
   bool altMenu = false;
   std::map<int, std::string> hotKeys;
   FieldEdit edit;
-  int eventClass = 0, eventItem = 0, eventKey = 0;
-  int eventRow = 0, eventCol = 0;
+  struct Event {
+    int cls = 0, item = 0, key = 0;
+    int row = 0, col = 0;  // of a click
+    bool openedMenu = false;  // a menu run has already taken it as its opener
+  } event;
 
   std::map<int, Menu> menus;
   std::array<int, 12> menuColors{0, 7, 0, 7, 0, 6, 15, 0, 8, 6, 7, 15};
   std::string menuPrompt;
-  int descRow = 23, descCol = 6, descWidth = 0, descFg = 0, descBg = 7;
+  struct DescriptionLine {
+    int row = 23, col = 6, width = 0, fg = 0, bg = 7;
+  } desc;
+  int menuBeepFrequency = 150, menuBeepLength = 1;
   int menuChosen = 0, menuChosenEntry = 0;
 };
 

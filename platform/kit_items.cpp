@@ -100,12 +100,7 @@ bool TypeInto(Item& it, FieldEdit& e, int key) {
 }
 
 void Report(int cls, int item, int key, int row = 0, int col = 0) {
-  KitState& k = State();
-  k.eventClass = cls;
-  k.eventItem = item;
-  k.eventKey = key;
-  k.eventRow = row;
-  k.eventCol = col;
+  State().event = KitState::Event{cls, item, key, row, col};
 }
 
 // A click: true when it is an event (reported), false when it lands on nothing.
@@ -267,9 +262,9 @@ void WinEditItem(int item) {
 int WinEvent(int what) {
   const KitState& k = State();
   switch (what) {
-    case 0: return k.eventClass;
-    case 1: return k.eventItem;
-    case 2: return k.eventKey;
+    case 0: return k.event.cls;
+    case 1: return k.event.item;
+    case 2: return k.event.key;
     default: return 0;
   }
 }
