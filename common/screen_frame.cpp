@@ -1,0 +1,93 @@
+#include "common/screen_frame.h"
+
+#include <string>
+
+#include "platform/convert.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kRed = 4, kWhite = 7;
+
+void Blanks(int row, int col, int count, int fg, int bg) {
+  PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
+}
+
+void FillBackground(const HandOverRecord& screen, int lastRow) {
+  SetColor(screen.screenForeground, screen.screenBackground);
+  const std::string fill(plat::kCols, static_cast<char>(screen.backgroundFillChar));
+  for (int row = 4; row <= lastRow; ++row) {
+    Locate(row, 1);
+    PrintText(fill);
+  }
+}
+
+void TitleBar(const char* title) {
+  Blanks(2, 3, 76, kBlack, kCyan);
+  PrintAt(2, 4, title, kBlack, kCyan);
+  PrintAt(2, 43, kTitleItemLabel, kBlack, kCyan);
+}
+
+}  // namespace
+
+void PaintScreenFrame(const HandOverRecord& screen, FrameForm form) {
+  const bool viewer = form == FrameForm::kReportViewer;
+  MouseHide();
+  FillBackground(screen, viewer ? 22 : plat::kRows);
+  if (form != FrameForm::kPrintPath && !viewer) MouseShow();
+  if (form == FrameForm::kMainProgram) TitleBar(kMainTitle);
+  if (form == FrameForm::kCaseDeletion) TitleBar(kCaseDeletionTitle);
+  DrawTextFrame(screen, 22, 3, 23, 78, kFrameStyleSingle, kWhite, kBlue);
+  switch (form) {
+    case FrameForm::kDataInput:
+      Blanks(22, 3, 76, kWhite, kBlue);
+      Blanks(23, 4, 74, kBlack, kWhite);
+      break;
+    case FrameForm::kReportViewer:
+      Blanks(22, 3, 76, kWhite, kBlue);
+      Blanks(23, 3, 76, kWhite, kBlue);
+      break;
+    default:
+      Blanks(22, 4, 74, kWhite, kBlue);
+      Blanks(23, 4, 74, kWhite, kBlue);
+      break;
+  }
+}
+
+void DrawTextFrame(const HandOverRecord& screen, int firstRow, int firstCol, int lastRow, int lastCol,
+                   int style, int fg, int bg, int explode, int reserved, std::string_view title) {
+  if (style == kFrameStyleSingle && lastCol >= firstCol && lastRow >= firstRow) {
+    const int attr = (((bg % 8) + 8) % 8) * 16 + (fg & 15);
+    const size_t n = static_cast<size_t>(lastCol - firstCol + 1);
+    const std::string top = "\xDA" + std::string(n, '\xC4') + "\xBF";
+    const std::string middle = "\xB3" + std::string(n, ' ') + "\xB3";
+    const std::string bottom = "\xC0" + std::string(n, '\xC4') + "\xD9";
+    FastPrint(firstRow - 1, firstCol - 1, top, attr);
+    for (int row = firstRow; row <= lastRow; ++row) FastPrint(row, firstCol - 1, middle, attr);
+    FastPrint(lastRow + 1, firstCol - 1, bottom, attr);
+  }
+  SetColor(screen.screenForeground, screen.screenBackground);
+}
+
+void ShowCaseLine(const CaseHeaderRecord& header, int caseNumber) {
+  const std::string memo = plat::PadRight(header.caseMemo, kCaseMemoHeldWidth);
+  const std::string name = plat::PadRight(header.caseName, kCaseNameWidth);
+  Blanks(3, 1, plat::kCols, kBlack, kWhite);
+  PrintAt(2, 1, "\xB0\xB0", kBlack, kWhite);
+  PrintAt(2, 79, "\xB0\xB0", kBlack, kWhite);
+  PrintAt(3, 47, "Memo: ", kBlack, kWhite);
+  PrintAt(3, 1, "\xB1\xB1", kBlack, kWhite);
+  PrintAt(3, 79, "\xB1\xB1", kBlack, kWhite);
+  PrintAt(3, 10, plat::NumText(caseNumber), kBlack, kWhite);
+  PrintAt(3, 3, "  Case #", kBlack, kWhite);
+  PrintAt(3, caseNumber == 10 ? 13 : 12, ": " + name, kBlack, kWhite);
+  PrintAt(3, 53, memo, kBlack, kWhite);
+}
+
+void ShowWaitMark() { PrintAt(22, 4, kWaitMark, kBlack, kRed); }
+
+void ShowScreenTitle(std::string_view title) {
+  Blanks(2, 50, 29, kBlack, kCyan);
+  PrintAt(2, 50, title, kBlack, kCyan);
+}
