@@ -56,10 +56,7 @@ int AlertBox(int top, int left, const std::vector<std::string>& lines, const std
   TheScreen().SetCursor(false);
   uint8_t attr = Attr(fg, bg);
   uint8_t hiAttr = Attr(highlightFg, bg);
-  FillCells(top, left, bottom, right, ' ', attr);
-  DrawFrame(left, right, top, bottom, frame, attr);
-  DrawTitle(left, right, top, title, hiAttr);
-  if (shadow) DrawShadow(left, right, top, bottom);
+  DrawPanel(left, right, top, bottom, frame, attr, attr, title, hiAttr, shadow);
   for (int i = 0; i < n; ++i) {
     const auto& [text, centred] = texts[i];
     int col = centred ? left + 1 + (inner - static_cast<int>(text.size())) / 2 : left + 2;

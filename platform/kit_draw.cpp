@@ -63,6 +63,14 @@ void DrawTitle(int left, int right, int top, const std::string& title, uint8_t a
   PutText(top, col, title.substr(0, std::max(0, inner)), attr);
 }
 
+void DrawPanel(int left, int right, int top, int bottom, int frame, uint8_t frameAttr,
+               uint8_t fillAttr, const std::string& title, uint8_t titleAttr, int shadow) {
+  FillCells(top, left, bottom, right, ' ', fillAttr);
+  DrawFrame(left, right, top, bottom, frame, frameAttr);
+  DrawTitle(left, right, top, title, titleAttr);
+  if (shadow) DrawShadow(left, right, top, bottom);
+}
+
 std::string AlertLineText(const std::string& line, bool* centred) {
   *centred = !line.empty() && line.back() == '|';
   return *centred ? line.substr(0, line.size() - 1) : line;
@@ -94,9 +102,7 @@ using namespace plat::kit;
 
 void DrawBox(int left, int right, int top, int bottom, int shadow, int frame, int fg, int bg) {
   uint8_t attr = Attr(fg, bg);
-  FillCells(top, left, bottom, right, ' ', attr);
-  DrawFrame(left, right, top, bottom, frame, attr);
-  if (shadow) DrawShadow(left, right, top, bottom);
+  DrawPanel(left, right, top, bottom, frame, attr, attr, "", attr, shadow);
 }
 
 void FillRect(int left, int right, int top, int bottom, const std::string& fill) {

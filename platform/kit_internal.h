@@ -114,6 +114,9 @@ void DrawFrame(int left, int right, int top, int bottom, int frame, uint8_t attr
 void DrawShadow(int left, int right, int top, int bottom);
 // The title centred on the top frame line.
 void DrawTitle(int left, int right, int top, const std::string& title, uint8_t attr);
+// A blank box: interior and border in fillAttr, frame lines and title on top, shadow.
+void DrawPanel(int left, int right, int top, int bottom, int frame, uint8_t frameAttr,
+               uint8_t fillAttr, const std::string& title, uint8_t titleAttr, int shadow);
 // Text with the "|" centring rule of alert lines: returns the text to show and whether to centre.
 std::string AlertLineText(const std::string& line, bool* centred);
 // A modal box's whole-screen snapshot, put back when it returns (not on an

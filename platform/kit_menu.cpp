@@ -139,9 +139,8 @@ void DrawPullDown(int menu, int highlighted) {
   }
   PullDown p = Layout(menu);
   uint8_t frame = Attr(C(kFrameFg), C(kFrameBg));
-  FillCells(p.top, p.left, p.bottom, p.right, ' ', Attr(C(kEntryFg), C(kEntryBg)));
-  DrawFrame(p.left, p.right, p.top, p.bottom, WIN_FRAME_SINGLE, frame);
-  DrawShadow(p.left, p.right, p.top, p.bottom);
+  DrawPanel(p.left, p.right, p.top, p.bottom, WIN_FRAME_SINGLE, frame,
+            Attr(C(kEntryFg), C(kEntryBg)), "", frame, 1);
   std::string description;
   for (size_t i = 0; i < p.entries.size(); ++i) {
     int row = p.top + 1 + static_cast<int>(i);

@@ -33,10 +33,8 @@ size_t StackIndex(int win) {
 
 void DrawWindow(const Window& w) {
   const WinColorSet& c = State().colors;
-  FillCells(w.top, w.left, w.bottom, w.right, ' ', Attr(c.textFg, c.textBg));
-  DrawFrame(w.left, w.right, w.top, w.bottom, w.frame, Attr(c.frameFg, c.frameBg));
-  DrawTitle(w.left, w.right, w.top, w.title, Attr(c.titleFg, c.titleBg));
-  if (w.shadow) DrawShadow(w.left, w.right, w.top, w.bottom);
+  DrawPanel(w.left, w.right, w.top, w.bottom, w.frame, Attr(c.frameFg, c.frameBg),
+            Attr(c.textFg, c.textBg), w.title, Attr(c.titleFg, c.titleBg), w.shadow);
 }
 
 // Origin of window-relative coordinates: (1, 1) is the top-left frame corner.

@@ -183,6 +183,23 @@ TEST_F(KitItems, ClicksReportTheItemRowOneWithTheAltMenuAndNothingElse) {
   EXPECT_EQ(WinFieldText(1), "");
 }
 
+TEST_F(KitItems, MouseVisibilityIsAFlagAndHiddenClicksStillCount) {
+  MouseReset();
+  EXPECT_FALSE(MouseVisible());
+  MouseHide();
+  MouseHide();
+  MouseShow();
+  EXPECT_TRUE(MouseVisible());
+  MouseShow();
+  MouseHide();
+  EXPECT_FALSE(MouseVisible());
+  WinDefineControl(1, 5, " OK ", 10, 5, WIN_CONTROL_CHOICE, 0);
+  script.Click(14, 14);
+  WinEditItem(99);
+  EXPECT_EQ(WinEvent(1), 5);
+  EXPECT_EQ(MouseState().row, 14);
+}
+
 TEST_F(KitItems, ControlsShowTheirStateInTheHighlightColours) {
   WinDefine(3, 2, 79, 3, 21, "", 0, WIN_FRAME_SINGLE);
   WinSetColors(0, 7, 0, 7, 15, 1, 1, 3);
