@@ -1,7 +1,6 @@
 // The planner's one executable; the name it is started under picks the first
 // program (talvo alone starts the main program). An optional argument names
 // the case directory, created when missing.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,12 +14,21 @@
 
 int main(int argc, char** argv) {
   std::string invoked = std::filesystem::path(argc > 0 ? argv[0] : "talvo").filename().string();
-  std::string first = plat::NormalProgramName(invoked);
-  if (first.empty()) first = "VTALVO";
+  std::string first = invoked == "talvo" ? "VTALVO" : invoked;
 
   if (argc > 2) {
     std::fprintf(stderr, "usage: %s [case-directory]\n", invoked.c_str());
     return 2;
+  }
+  // Known before the terminal is taken over, so the message stands alone.
+  if (plat::NormalProgramName(first).empty()) {
+    std::fprintf(stderr, "%s: no program named \"%s\"\n", invoked.c_str(), first.c_str());
+    return 1;
+  }
+  if (!plat::IsProgramBuilt(first)) {
+    std::fprintf(stderr, "%s: program %s is not built yet\n", invoked.c_str(),
+                 plat::NormalProgramName(first).c_str());
+    return 1;
   }
   if (argc == 2) {
     std::error_code ec;
@@ -31,24 +39,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-
-  plat::SessionResult result;
-  {
-    std::unique_ptr<plat::Backend> terminal;
-    try {
-      terminal = plat::MakeTerminalBackend();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s: %s\n", invoked.c_str(), e.what());
-      return 1;
-    }
-    plat::SetBackend(terminal.get());
-    result = plat::RunSession(first);
-    terminal->Restore();
-    plat::SetBackend(nullptr);
-  }
-  if (result.how == plat::SessionResult::kError) {
-    std::fprintf(stderr, "%s\n", result.message.c_str());
-    return result.status != 0 ? result.status : 1;
-  }
-  return result.status;
+  return plat::RunTerminalSession(first, invoked);
 }

@@ -1,1 +1,62 @@
-int main() { return 0; }
+// A small screen for the terminal tests: the background fill on rows 4 to 25,
+// a single-line frame, a character in the last cell, then a key loop that shows
+// what each key or click was. q ends; x switches to an unknown program and n to
+// one that is not built, so the error path can be watched.
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/runner.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+#include "platform/terminal_backend.h"
+
+namespace {
+
+class TermDemo : public plat::Program {
+ public:
+  void Run() override {
+    PaintScreen();
+    for (;;) {
+      plat::InputEvent ev = plat::WaitEvent();
+      std::string shown;
+      if (ev.kind == plat::InputEvent::kClick) {
+        shown = "click " + std::to_string(ev.row) + " " + std::to_string(ev.col);
+      } else if (ev.key == WIN_KEY_ALT) {
+        shown = std::string("alt ") + static_cast<char>(ev.altLetter);
+      } else {
+        if (ev.key == 'q') EndSession(0);
+        if (ev.key == 'x') StartProgram("TRAKT99");
+        if (ev.key == 'n') StartProgram("TRAKt5");
+        if (ev.key == 'b') Beep();
+        shown = "key " + std::to_string(ev.key);
+      }
+      PrintAt(2, 1, std::string(40, ' '), 7, 0);
+      PrintAt(2, 1, "last: " + shown + " #" + std::to_string(++count_));
+    }
+  }
+
+ private:
+  void PaintScreen() {
+    SetColor(15, 1);
+    PrintAt(1, 1, " termdemo" + std::string(71, ' '));
+    PrintAt(3, 1, "pid " + std::to_string(::getpid()), 7, 0);
+    SetColor(0, 7);
+    for (int row = 4; row <= 25; ++row) PrintAt(row, 1, std::string(80, '\xB0'));
+    const int attr = 0x1F;
+    FastPrint(6, 10, "\xDA" + std::string(29, '\xC4') + "\xBF", attr);
+    for (int row = 7; row <= 9; ++row) {
+      FastPrint(row, 10, "\xB3" + std::string(29, ' ') + "\xB3", attr);
+    }
+    FastPrint(8, 12, "Press a key \x11\xC4\xD9", attr);
+    FastPrint(10, 10, "\xC0" + std::string(29, '\xC4') + "\xD9", attr);
+    PrintAt(25, 80, "Z", 4, 7);  // the last cell: nothing may scroll
+  }
+  int count_ = 0;
+};
+
+TALVO_PROGRAM("VTALVO", TermDemo);
+
+}  // namespace
+
+int main() { return plat::RunTerminalSession("VTALVO", "termdemo"); }

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The terminal back-end in a real terminal: tmux at 80 x 25 running the small
+# test screen and the planner's binary. Usage: terminal.sh <bin-dir>
+set -uo pipefail
+bin="$(cd "${1:?usage: terminal.sh <bin-dir>}" && pwd)"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset NO_COLOR TMUX
+# Leak reports of the sanitizer build would only clutter the pane.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+
+work="$(mktemp -d)"
+sock="talvo-e2e-$$-$RANDOM"
+tm() { tmux -u -f /dev/null -L "$sock" "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+screen() { tm capture-pane -p -t e2e; }
+row() { screen | sed -n "${1}p"; }
+# Waits up to 5 seconds for a pattern on the pane.
+wait_for() {
+  for _ in $(seq 50); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "no \"$1\" on the screen"
+  screen
+  return 1
+}
+wait_file() {
+  for _ in $(seq 50); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$1 was not written"
+  return 1
+}
+# Runs a command in the pane's plain shell; its status goes to $work/status.
+# (A script, not a command list: an interactive shell drops the rest of a list
+# when the program dies of SIGINT.)
+run() {
+  rm -f "$work/status"
+  printf '%s 2>%s\necho $? >%s\n' "$1" "$work/err" "$work/status" >"$work/run.sh"
+  tm send-keys -t e2e "clear; sh $work/run.sh" Enter
+}
+# After a program has ended: its status, and the terminal back in its normal mode.
+expect_ended() {
+  local want="$1" what="$2"
+  wait_file "$work/status" || { echo "  (while checking: $what)"; screen | grep -v "^$"; return; }
+  [ "$(cat "$work/status")" = "$want" ] || fail "$what: exit status $(cat "$work/status"), wanted $want"
+  local flags
+  flags="$(tm display -p -t e2e '#{alternate_on} #{mouse_any_flag} #{keypad_flag} #{cursor_flag}')"
+  [ "$flags" = "0 0 0 1" ] || fail "$what: terminal modes left as '$flags' (alternate mouse keypad cursor)"
+  rm -f "$work/stty"
+  tm send-keys -t e2e "stty -a >$work/stty" Enter
+  wait_file "$work/stty" || return
+  grep -qE '(^| )icanon( |$)' "$work/stty" && grep -qE '(^| )echo( |$)' "$work/stty" &&
+    grep -qE '(^| )isig( |$)' "$work/stty" || fail "$what: tty not restored: $(tr '\n' ' ' <"$work/stty")"
+}
+
+# A plain shell without line editing, so the tty modes seen are the program's.
+tm new-session -d -s e2e -x 80 -y 25 "env PS1='$ ' sh"
+
+# --- the screen: fill, frame, last cell, nothing scrolled ---
+run "$bin/talvo_termdemo"
+wait_for "Press a key"
+fill="$(printf '░%.0s' $(seq 80))"
+[ "$(row 4)" = "$fill" ] || fail "row 4 is not 80 fill characters: $(row 4)"
+[ "$(row 25)" = "$(printf '░%.0s' $(seq 79))Z" ] || fail "row 25 does not end in the last cell's Z: $(row 25)"
+row 1 | grep -q '^ termdemo' || fail "row 1 moved: the screen scrolled"
+[ "$(row 6)" = "$(printf '░%.0s' $(seq 9))┌$(printf '─%.0s' $(seq 29))┐$(printf '░%.0s' $(seq 40))" ] ||
+  fail "frame top: $(row 6)"
+row 8 | grep -qF '│ Press a key ◄─┘' || fail "frame side and glyphs: $(row 8)"
+row 10 | grep -qF '└─────' || fail "frame bottom: $(row 10)"
+
+# --- keys and a click as the kit sees them ---
+check_key() {
+  local keys="$1" want="$2"
+  tm send-keys -t e2e $keys
+  for _ in $(seq 30); do
+    row 2 | grep -qF "last: $want #" && return 0
+    sleep 0.1
+  done
+  fail "key $keys: row 2 shows '$(row 2)', wanted '$want'"
+}
+check_key Enter "key 13"
+check_key Escape "key 27"
+check_key Up "key 328"
+check_key PgDn "key 337"
+check_key BTab "key 271"
+check_key F1 "key 315"
+check_key F10 "key 324"
+check_key BSpace "key 8"
+check_key M-f "alt f"
+check_key M-O "alt o"
+tm send-keys -t e2e -l 'é'
+wait_for "last: key 130 #"
+tm send-keys -t e2e -l $'\e[M &%'   # left press at column 6, row 5 (xterm mouse)
+wait_for "last: click 5 6 #"
+
+# --- too small: the notice, and the screen back once resized ---
+tm resize-window -t e2e -x 70 -y 20
+wait_for "Please enlarge the terminal to 80 x 25 (now 70 x 20)"
+tm send-keys -t e2e a
+tm resize-window -t e2e -x 80 -y 25
+wait_for "Press a key"
+[ "$(row 25)" = "$(printf '░%.0s' $(seq 79))Z" ] || fail "row 25 after the resize: $(row 25)"
+row 2 | grep -qF "click 5 6" || fail "a key typed under the notice was taken: $(row 2)"
+
+tm send-keys -t e2e q
+expect_ended 0 "q"
+
+# --- Ctrl+C and SIGTERM restore the terminal ---
+run "$bin/talvo_termdemo"
+wait_for "Press a key"
+tm send-keys -t e2e C-c
+expect_ended 130 "Ctrl+C"
+
+run "$bin/talvo_termdemo"
+wait_for "Press a key"
+pid="$(row 3 | sed -n 's/^pid \([0-9]*\).*/\1/p')"
+if [ -n "$pid" ]; then
+  kill -TERM "$pid"
+  expect_ended 143 "SIGTERM"
+else
+  fail "no pid on row 3"
+fi
+
+# --- a switch to a program that does not exist or is not built ---
+run "$bin/talvo_termdemo"
+wait_for "Press a key"
+tm send-keys -t e2e x
+expect_ended 1 "unknown program"
+grep -q 'TRAKT99' "$work/err" || fail "no message naming TRAKT99: $(cat "$work/err")"
+
+run "$bin/talvo_termdemo"
+wait_for "Press a key"
+tm send-keys -t e2e n
+expect_ended 1 "program not built"
+grep -q 'TRAKT5 is not built yet' "$work/err" || fail "no message for TRAKT5: $(cat "$work/err")"
+
+# The planner started under a name that is no program.
+ln -s "$bin/talvo" "$work/TRAKT99"
+run "$work/TRAKT99 $work/case"
+expect_ended 1 "talvo as TRAKT99"
+grep -q 'no program named "TRAKT99"' "$work/err" || fail "talvo as TRAKT99: $(cat "$work/err")"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures terminal check(s) failed"
+  exit 1
+fi
+echo "terminal checks passed"
