@@ -50,14 +50,23 @@ struct TitleSpot {
   int col;  // of the title's first character
   int width;
 };
+// The menus on the bar: those whose title is defined, in menu order.
+std::vector<int> MenuNumbers() {
+  std::vector<int> out;
+  for (const auto& [number, menu] : State().menus) {
+    auto t = menu.entries.find(0);
+    if (t != menu.entries.end() && t->second.defined) out.push_back(number);
+  }
+  return out;
+}
+
 std::vector<TitleSpot> Titles() {
   std::vector<TitleSpot> out;
   int col = kFirstTitleCol;
-  for (const auto& [number, menu] : State().menus) {
-    auto t = menu.entries.find(0);
-    std::string text = t == menu.entries.end() ? "" : t->second.text;
-    out.push_back(TitleSpot{number, col, static_cast<int>(text.size())});
-    col += static_cast<int>(text.size()) + 1;
+  for (int number : MenuNumbers()) {
+    int width = static_cast<int>(State().menus[number].entries[0].text.size());
+    out.push_back(TitleSpot{number, col, width});
+    col += width + 1;
   }
   return out;
 }
@@ -182,12 +191,6 @@ int StepEntry(int menu, int from, int step) {
 }
 int FirstEntry(int menu) { return StepEntry(menu, -1, 1); }
 
-std::vector<int> MenuNumbers() {
-  std::vector<int> out;
-  for (const auto& [number, menu] : State().menus) out.push_back(number);
-  return out;
-}
-
 int MenuOfLetter(int letter) {
   for (int m : MenuNumbers())
     if (letter && AccessLetter(Title(m)) == std::tolower(letter)) return m;
@@ -233,7 +236,9 @@ void MenuSetItemState(int menu, int item, int state) {
   State().menus[menu].entries[item].state = state;
 }
 
-void MenuDrawBar() { DrawBarRow(0); }
+void MenuDrawBar() {
+  if (!MenuNumbers().empty()) DrawBarRow(0);
+}
 
 void MenuRun() {
   KitState& k = State();

@@ -39,6 +39,7 @@ class KitMenu : public KitTest {
 };
 
 TEST_F(KitMenu, BarLaysTitlesInOrderWithTheirAccessLetters) {
+  MenuSetItemState(9, 1, 0);  // a menu without a title stays off the bar
   MenuDrawBar();
   EXPECT_EQ(session.Row(1).substr(0, 60), " [ Case ] [ Guides ] [ Exit ] " + std::string(12, ' ') +
                                                 "[ Help ]" + std::string(10, ' '));
