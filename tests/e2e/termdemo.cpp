@@ -40,7 +40,7 @@ class TermDemo : public plat::Program {
   void PaintScreen() {
     SetColor(15, 1);
     PrintAt(1, 1, " termdemo" + std::string(71, ' '));
-    PrintAt(3, 1, "pid " + std::to_string(::getpid()), 7, 0);
+    PrintAt(3, 1, "pid " + std::to_string(::getpid()) + " display " + std::to_string(VideoDisplayType()), 7, 0);
     SetColor(0, 7);
     for (int row = 4; row <= 25; ++row) PrintAt(row, 1, std::string(80, '\xB0'));
     const int attr = 0x1F;

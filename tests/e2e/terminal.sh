@@ -74,6 +74,17 @@ row 1 | grep -q '^ termdemo' || fail "row 1 moved: the screen scrolled"
 row 8 | grep -qF '│ Press a key ◄─┘' || fail "frame side and glyphs: $(row 8)"
 row 10 | grep -qF '└─────' || fail "frame bottom: $(row 10)"
 
+# --- colours: the PC's 16 by the terminal's own ---
+esc=$'\e'
+coloured() { tm capture-pane -e -p -t e2e | sed -n "${1}p"; }
+[[ "$(coloured 1)" == "${esc}[97m${esc}[44m termdemo"* ]] || fail "row 1 not bright white on blue: $(coloured 1 | cat -v | cut -c1-40)"
+[[ "$(coloured 4)" == "${esc}[30m${esc}[47m░"* ]] || fail "row 4 not black on white: $(coloured 4 | cat -v | cut -c1-40)"
+row 3 | grep -q 'display 3' || fail "a colour terminal is not display type 3: $(row 3)"
+[ "$(tm display -p -t e2e '#{window_bell_flag}')" = 0 ] || fail "bell before any beep"
+tm send-keys -t e2e b
+wait_for "last: key 98 #"
+[ "$(tm display -p -t e2e '#{window_bell_flag}')" = 1 ] || fail "Beep rang no bell"
+
 # --- keys and a click as the kit sees them ---
 check_key() {
   local keys="$1" want="$2"
@@ -110,6 +121,14 @@ row 2 | grep -qF "click 5 6" || fail "a key typed under the notice was taken: $(
 
 tm send-keys -t e2e q
 expect_ended 0 "q"
+
+# --- NO_COLOR: the monochrome display ---
+run "env NO_COLOR=1 $bin/talvo_termdemo"
+wait_for "Press a key"
+row 3 | grep -q 'display 1' || fail "NO_COLOR is not display type 1: $(row 3)"
+[[ "$(coloured 4)" == "${esc}[7m░"* ]] || fail "NO_COLOR row 4 not in reverse: $(coloured 4 | cat -v | cut -c1-40)"
+tm send-keys -t e2e q
+expect_ended 0 "NO_COLOR"
 
 # --- Ctrl+C and SIGTERM restore the terminal ---
 run "$bin/talvo_termdemo"

@@ -136,6 +136,9 @@ TEST_F(RunnerTest, ATestCanStopBeforeAProgram) {
   SessionResult result = session.Run("VTALVO", "TRAKT8");
   EXPECT_EQ(result.how, SessionResult::kStopped);
   EXPECT_EQ(result.stoppedAt, "TRAKT8");
+  // A road that goes round without ever waiting for a key still ends.
+  road.Define("TRAKT8", [] { StartProgram("TRAKT8"); });
+  EXPECT_EQ(session.Run("TRAKT8").how, SessionResult::kStopped);
 }
 
 TEST_F(RunnerTest, NamesAreMatchedWithoutRegardToCase) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/screen.h"
+#include "platform/services.h"
 
 namespace testing_support {
 
@@ -30,13 +31,20 @@ TempCaseDir::~TempCaseDir() {
 ScriptedSession::ScriptedSession() {
   ::setenv("TALVO_DATE", "12-21-2026", 1);
   ::unsetenv("TALVO_PRINTER");
+  // What a previous test left on the machine: screen, text colours and position, mouse.
   plat::TheScreen().Clear();
+  plat::TheScreen().SetCursor(false);
+  SetColor(7, 0);
+  Locate(1, 1);
+  MouseReset();
+  plat::SetLastAltLetter(0);
 }
 
 ScriptedSession::~ScriptedSession() = default;
 
 plat::SessionResult ScriptedSession::Run(const std::string& first, const std::string& stopBefore) {
   plat::SessionOptions options;
+  options.maxPrograms = 1000;  // a road that never waits for a key still ends
   std::string list = "," + stopBefore + ",";
   options.allowSwitch = [list](const std::string& name) {
     return list.find("," + name + ",") == std::string::npos;
