@@ -53,7 +53,8 @@ void WinToggleControl(int item);
 void WinClearItems();
 void WinSetAltMenu(int on);
 void WinSetHotKey(int number, const std::string& letter);
-// Blocks until one event on the item (or, for an item never defined, any key or click).
+// Blocks until one event: a key that edits nothing, or a click on a defined item (row 1
+// gives WIN_ITEM_MENU_BAR while the alt menu is on). A field is edited meanwhile.
 void WinEditItem(int item);
 // 0: the event class, 1: the item, 2: the key.
 int WinEvent(int what);

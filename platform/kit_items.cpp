@@ -235,6 +235,7 @@ void WinClearItems() {
 
 void WinSetAltMenu(int on) { State().altMenu = on != 0; }
 
+// Kept for the record only: a hot key ends an edit as every key that edits nothing does.
 void WinSetHotKey(int number, const std::string& letter) { State().hotKeys[number] = letter; }
 
 void WinEditItem(int item) {

@@ -37,17 +37,15 @@ void DrawWindow(const Window& w) {
             Attr(c.textFg, c.textBg), w.title, Attr(c.titleFg, c.titleBg), w.shadow);
 }
 
-// Origin of window-relative coordinates: (1, 1) is the top-left frame corner.
+}  // namespace
+
 // An undefined window counts from the screen's corner.
-void Origin(int win, int* top, int* left) {
+void WindowOrigin(int win, int* top, int* left) {
   auto it = State().windows.find(win);
   bool known = it != State().windows.end() && it->second.defined;
   *top = known ? it->second.top : 1;
   *left = known ? it->second.left : 1;
 }
-}  // namespace
-
-void WindowOrigin(int win, int* top, int* left) { Origin(win, top, left); }
 
 }  // namespace plat::kit
 
@@ -118,25 +116,17 @@ void WinClose(int win) {
   w.under = SavedCells{};
 }
 
+// Every caller aligns left; the alignment argument is kept for their argument order.
 void WinPrint(int win, int row, int col, const std::string& text, int align) {
   int top, left;
-  Origin(win, &top, &left);
+  WindowOrigin(win, &top, &left);
   const WinColorSet& c = State().colors;
-  int screenCol = left + col - 1;
-  auto it = State().windows.find(win);
-  if (align != WIN_ALIGN_LEFT && it != State().windows.end() && it->second.defined) {
-    // 2 centres the text between the frame lines, 3 ends it at the given column.
-    const Window& w = it->second;
-    int len = static_cast<int>(text.size());
-    if (align == 2) screenCol = w.left + 1 + std::max(0, (w.right - w.left - 1 - len) / 2);
-    if (align == 3) screenCol = screenCol - len + 1;
-  }
-  PutText(top + row - 1, screenCol, text, Attr(c.textFg, c.textBg));
+  PutText(top + row - 1, left + col - 1, text, Attr(c.textFg, c.textBg));
 }
 
 void WinDrawBox(int win, int left, int right, int top, int bottom, int style) {
   int wTop, wLeft;
-  Origin(win, &wTop, &wLeft);
+  WindowOrigin(win, &wTop, &wLeft);
   const WinColorSet& c = State().colors;
   DrawFrame(wLeft + left - 1, wLeft + right - 1, wTop + top - 1, wTop + bottom - 1, style,
             Attr(c.frameFg, c.frameBg));
