@@ -134,7 +134,7 @@ SessionResult RunSession(const std::string& firstProgram, const SessionOptions& 
       return result;
     } catch (const ScriptExhausted& exhausted) {
       result.how = SessionResult::kScriptExhausted;
-      result.message = exhausted.screen;
+      result.message = "the script ran out of keys and clicks; the screen:\n" + exhausted.screen;
       return result;
     } catch (const std::exception& error) {
       // A fault of ours, not of the data: still end cleanly with the terminal restored.

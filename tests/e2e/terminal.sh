@@ -130,6 +130,14 @@ row 3 | grep -q 'display 1' || fail "NO_COLOR is not display type 1: $(row 3)"
 tm send-keys -t e2e q
 expect_ended 0 "NO_COLOR"
 
+# --- no UTF-8 locale: ASCII look-alikes, never raw bytes ---
+run "env LC_ALL=C LANG=C $bin/talvo_termdemo"
+wait_for "Press a key"
+[ "$(row 4)" = "$(printf '#%.0s' $(seq 80))" ] || fail "C locale row 4: $(row 4)"
+row 6 | grep -qF '+-----------------------------+' || fail "C locale frame: $(row 6)"
+tm send-keys -t e2e q
+expect_ended 0 "C locale"
+
 # --- Ctrl+C and SIGTERM restore the terminal ---
 run "$bin/talvo_termdemo"
 wait_for "Press a key"
