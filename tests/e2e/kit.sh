@@ -14,10 +14,12 @@ cleanup() { t kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
 screen() { t capture-pane -p -t demo; }
+# Whether the screen shows a text (captured first, so no pipe can break early).
+shows() { local s; s=$(screen); grep -qF -- "$1" <<<"$s"; }
 # Waits up to 10 s for a text on the screen.
 wait_for() {
   for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
+    shows "$1" && return 0
     [ -s "$work/status" ] && [ "$(cat "$work/status")" = 3 ] && return 3
     sleep 0.1
   done
@@ -41,18 +43,19 @@ fi
 # Alt+T opens the Tools menu pulled down.
 t send-keys -t demo M-t
 wait_for "Count Lines"
-screen | grep -qF "Sort the items" && { echo "kit.sh: wrong entry highlighted" >&2; exit 1; }
-screen | grep -qF "Count the lines"
+if shows "Sort the items" || ! shows "Count the lines"; then
+  echo "kit.sh: the first entry is not the highlighted one" >&2
+  exit 1
+fi
 # A left click (SGR mouse report, press then release) on " Sort Items " at row 4, column 15.
 t send-keys -t demo -l $'\e[<0;15;4M'
 t send-keys -t demo -l $'\e[<0;15;4m'
 wait_for "Last choice: menu 2 entry 2"
-if screen | grep -qF "Count Lines"; then
+if shows "Count Lines" || ! shows "Amount:"; then
   echo "kit.sh: the pull-down was not put away" >&2
   screen >&2
   exit 1
 fi
-screen | grep -qF "Amount:"
 
 # Alt+F, then the access letter x of " Exit Demo " leaves.
 t send-keys -t demo M-f
