@@ -130,6 +130,15 @@ row 3 | grep -q 'display 1' || fail "NO_COLOR is not display type 1: $(row 3)"
 tm send-keys -t e2e q
 expect_ended 0 "NO_COLOR"
 
+# --- started too small: it waits with the notice ---
+tm resize-window -t e2e -x 70 -y 20
+run "$bin/talvo_termdemo"
+wait_for "Please enlarge the terminal to 80 x 25 (now 70 x 20)"
+tm resize-window -t e2e -x 80 -y 25
+wait_for "Press a key"
+tm send-keys -t e2e q
+expect_ended 0 "started small"
+
 # --- no UTF-8 locale: ASCII look-alikes, never raw bytes ---
 run "env LC_ALL=C LANG=C $bin/talvo_termdemo"
 wait_for "Press a key"
