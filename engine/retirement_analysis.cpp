@@ -34,6 +34,42 @@ struct DateResult {
   int32_t qualifiedLumpSumNow = 0, qualifiedYearlyDeposit = 0;
 };
 
+// Where a date's items sit in the input record.
+struct DateItems {
+  int incomeDesired, salary, salaryRate, benefits, benefitsRate, other, otherRate;
+  int plansBalance, plansAdd, plansRate, assetSale;
+};
+constexpr DateItems kFirstDateItems = {17, 18, 19, 20, 21, 22, 23, 14, 15, 16, 24};
+constexpr DateItems kSecondDateItems = {30, 31, 32, 33, 34, 35, 36, 25, 26, 27, 37};
+constexpr int kInflationItem = 2;
+
+// Today's desired income and incomes grown to the date.
+void GrowIncomes(DateResult& date, const ValueRecord& in, const DateItems& items, int years) {
+  auto grown = [&](int amount, int rate) { return Store(in[amount] * GrowthAt(in[rate], years)); };
+  date.incomeDesired = grown(items.incomeDesired, kInflationItem);
+  date.salaryIncome = grown(items.salary, items.salaryRate);
+  date.benefitsIncome = grown(items.benefits, items.benefitsRate);
+  date.otherIncome = grown(items.other, items.otherRate);
+}
+
+// The special fund at the date: its deposits and its grown balance, and the
+// monthly income their yearly yield gives.
+void SetSpecialFund(DateResult& date, int64_t added, int64_t grown, int64_t ra) {
+  date.specialFundValue = SumOf({added, grown});
+  date.specialFundIncome = Store((YearlyYield(added, ra) + YearlyYield(grown, ra)) / 12.0);
+}
+
+// The retirement plans at the date, and the monthly income of their yield
+// and of the assets sold at retirement.
+void ProjectPlans(DateResult& date, const ValueRecord& in, const DateItems& items, int years, int64_t ra) {
+  int64_t rate = in[items.plansRate];
+  int64_t grown = Store(in[items.plansBalance] * GrowthAt(rate, years));
+  int64_t added = Store(AccumulateYearlyDeposits(in[items.plansAdd], 100 * rate, years) - in[items.plansAdd]);
+  date.plansValue = SumOf({added, grown});
+  date.plansIncome =
+      Store((YearlyYield(added, ra) + YearlyYield(grown, ra) + YearlyYield(in[items.assetSale], ra)) / 12.0);
+}
+
 void StoreDate(ValueRecord& slots, const RetirementDateSlots& at, const DateResult& r) {
   slots[at.retireIncomeDesired] = r.incomeDesired;
   slots[at.retireTotalIncome] = r.totalIncome;
@@ -115,29 +151,18 @@ void AnalysisEngine::AnalyseRetirement() {
 
   // First date: the person who retires first (H(11)-H(24)).
   DateResult first;
-  first.incomeDesired = Store(h(17) * GrowthAt(h(2), firstYears));
-  first.salaryIncome = Store(h(18) * GrowthAt(h(19), firstYears));
-  first.benefitsIncome = Store(h(20) * GrowthAt(h(21), firstYears));
-  first.otherIncome = Store(h(22) * GrowthAt(h(23), firstYears));
+  GrowIncomes(first, in, kFirstDateItems, firstYears);
   int32_t f1Rate = AfterTaxRate(h(13), h(3));
   f1[Results1Slot::firstFundAfterTaxRate] = f1Rate;
-  {
-    int64_t grown = Store(h(11) * GrowthFactor(f1Rate / 1000000.0, firstYears));
-    int64_t added = Store(AccumulateYearlyDeposits(h(12), f1Rate, firstYears) - h(12));
-    first.specialFundValue = SumOf({added, grown});
-    first.specialFundIncome = Store((YearlyYield(added, ra) + YearlyYield(grown, ra)) / 12.0);
-  }
-  {
-    int64_t grown = Store(h(14) * GrowthAt(h(16), firstYears));
-    int64_t added = Store(AccumulateYearlyDeposits(h(15), 100 * h(16), firstYears) - h(15));
-    first.plansValue = SumOf({added, grown});
-    first.plansIncome = Store((YearlyYield(added, ra) + YearlyYield(grown, ra) + YearlyYield(h(24), ra)) / 12.0);
-  }
+  SetSpecialFund(first, Store(AccumulateYearlyDeposits(h(12), f1Rate, firstYears) - h(12)),
+                 Store(h(11) * GrowthFactor(f1Rate / 1000000.0, firstYears)), ra);
+  ProjectPlans(first, in, kFirstDateItems, firstYears, ra);
   first.totalIncome = SumOf({first.benefitsIncome, first.salaryIncome, first.otherIncome,
                              first.specialFundIncome, first.plansIncome});
 
   // Second date: the person who retires second (H(25)-H(37)); the special
-  // fund carries on from the first date.
+  // fund carries on from the first date, fed by the first date's yearly
+  // surplus (a shortfall draws on it) and the second person's additions.
   f1[Results1Slot::secondIncomeDesiredToday] = in[30];
   f3[Results3Slot::firstSpecialFundValue] = first.specialFundValue;
   f3[Results3Slot::secondPlansBalance] = in[25];
@@ -145,25 +170,12 @@ void AnalysisEngine::AnalyseRetirement() {
   int32_t f2Rate = AfterTaxRate(h(29), h(3));
   f1[Results1Slot::secondFundAfterTaxRate] = f2Rate;
   DateResult second;
-  second.incomeDesired = Store(h(30) * GrowthAt(h(2), secondYears));
-  second.salaryIncome = Store(h(31) * GrowthAt(h(32), secondYears));
-  second.benefitsIncome = Store(h(33) * GrowthAt(h(34), secondYears));
-  second.otherIncome = Store(h(35) * GrowthAt(h(36), secondYears));
-  {
-    int gap = secondYears - firstYears;
-    int64_t yearlySurplus = 12 * (int64_t{first.totalIncome} - first.incomeDesired);
-    int64_t deposit = Store(yearlySurplus + h(28));
-    int64_t added = Store(AccumulateYearlyDeposits(deposit, f2Rate, gap) - deposit);
-    int64_t grown = Store(first.specialFundValue * GrowthFactor(f2Rate / 1000000.0, gap));
-    second.specialFundValue = SumOf({added, grown});
-    second.specialFundIncome = Store((YearlyYield(added, ra) + YearlyYield(grown, ra)) / 12.0);
-  }
-  {
-    int64_t grown = Store(h(25) * GrowthAt(h(27), secondYears));
-    int64_t added = Store(AccumulateYearlyDeposits(h(26), 100 * h(27), secondYears) - h(26));
-    second.plansValue = SumOf({added, grown});
-    second.plansIncome = Store((YearlyYield(added, ra) + YearlyYield(grown, ra) + YearlyYield(h(37), ra)) / 12.0);
-  }
+  GrowIncomes(second, in, kSecondDateItems, secondYears);
+  int gap = secondYears - firstYears;
+  int64_t deposit = Store(12 * (int64_t{first.totalIncome} - first.incomeDesired) + h(28));
+  SetSpecialFund(second, Store(AccumulateYearlyDeposits(deposit, f2Rate, gap) - deposit),
+                 Store(first.specialFundValue * GrowthFactor(f2Rate / 1000000.0, gap)), ra);
+  ProjectPlans(second, in, kSecondDateItems, secondYears, ra);
   second.totalIncome = SumOf({second.benefitsIncome, second.salaryIncome, second.otherIncome,
                               second.specialFundIncome, second.plansIncome, first.plansIncome});
 

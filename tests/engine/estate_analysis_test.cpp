@@ -15,12 +15,7 @@ using engine_test::SlotValue;
 using M = engine_test::File;
 
 engine::ResultValues RunEstate(const ValueRecord& in, int analysisType) {
-  engine::AnalysisEngine e;
-  e.results = SeededResults();
-  e.inputValues = in;
-  e.analysisType = analysisType;
-  EXPECT_TRUE(e.AnalyseSubject(8));
-  return e.results;
+  return engine_test::AnalyseSeeded(8, in, 0, analysisType);
 }
 
 TEST(EstateAnalysis, HouseholdByTheUsScheduleSetsOnlyEstateSlots) {

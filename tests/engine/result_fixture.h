@@ -55,6 +55,18 @@ inline ValueRecord Inputs(std::initializer_list<int32_t> firstSlots) {
   return in;
 }
 
+// One subject's analysis over the seeded records.
+inline engine::ResultValues AnalyseSeeded(int subject, const ValueRecord& in, int secondPersonExcluded = 0,
+                                          int analysisType = 0) {
+  engine::AnalysisEngine e;
+  e.results = SeededResults();
+  e.inputValues = in;
+  e.secondPersonExcluded = secondPersonExcluded;
+  e.analysisType = analysisType;
+  EXPECT_TRUE(e.AnalyseSubject(subject));
+  return e.results;
+}
+
 // Every slot of the four records equals the seed except the listed ones.
 inline void ExpectOnlyChanged(engine::ResultValues actual, engine::ResultValues before,
                               const std::vector<SlotValue>& changes) {

@@ -43,12 +43,7 @@ struct Case {
 };
 
 engine::ResultValues RunRetirement(const ValueRecord& in, int secondPersonExcluded = 0) {
-  engine::AnalysisEngine e;
-  e.results = SeededResults();
-  e.inputValues = in;
-  e.secondPersonExcluded = secondPersonExcluded;
-  EXPECT_TRUE(e.AnalyseSubject(6));
-  return e.results;
+  return engine_test::AnalyseSeeded(6, in, secondPersonExcluded);
 }
 
 TEST(RetirementAnalysis, WorkedCases) {

@@ -27,12 +27,8 @@ struct Case {
 void RunCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::AnalysisEngine e;
-    e.results = SeededResults();
-    e.inputValues = c.inputs;
-    e.secondPersonExcluded = c.secondPersonExcluded;
-    ASSERT_TRUE(e.AnalyseSubject(c.subject));
-    ExpectOnlyChanged(e.results, SeededResults(), c.changes);
+    ExpectOnlyChanged(engine_test::AnalyseSeeded(c.subject, c.inputs, c.secondPersonExcluded), SeededResults(),
+                      c.changes);
   }
 }
 
