@@ -1,0 +1,35 @@
+// Small screen-writing helpers of the main program's screens.
+#pragma once
+#include <string>
+
+#include "platform/kit.h"
+#include "platform/screen.h"
+
+namespace vtalvo {
+
+// The Enter key's picture in the key-help lines, and the up-down arrow.
+inline constexpr const char* kEnterGlyph = "\x11\xc4\xd9";
+inline constexpr const char* kUpDownGlyph = "\x12";
+
+inline void PrintBlanks(int row, int col, int count, int fg, int bg) {
+  PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
+}
+
+// Blanks the key-help row (white on blue) and the description row (black on white).
+inline void ClearStatusRows(int fgHelp, int bgHelp, int fgText, int bgText) {
+  PrintBlanks(23, 4, 74, fgText, bgText);
+  PrintBlanks(22, 4, 74, fgHelp, bgHelp);
+}
+
+// One event of the kit's event read on an item.
+struct ItemEvent {
+  int kind, item, key;
+  bool Click(int on) const { return kind == WIN_EVENT_CLICK && item == on; }
+  bool Key(int k) const { return kind == WIN_EVENT_KEY && key == k; }
+};
+inline ItemEvent EditItem(int item) {
+  WinEditItem(item);
+  return ItemEvent{WinEvent(0), WinEvent(1), WinEvent(2)};
+}
+
+}  // namespace vtalvo

@@ -1,0 +1,95 @@
+// Start-up, the installation test and the menu-state loop of the main program.
+#include "main/vtalvo.h"
+
+#include <vector>
+
+#include "common/screen_frame.h"
+#include "main/screen_text.h"
+#include "platform/kit.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+
+namespace vtalvo {
+namespace {
+
+constexpr ScreenPalette kColourPalette{0, 1, 2, 3, 4, 5, 6, 7, 15, 9};
+constexpr ScreenPalette kMonochromePalette{0, 0, 7, 7, 7, 7, 0, 7, 7, 0};
+
+const std::vector<std::string> kInstallationAlertLines = {
+    " ------------------------------------------|",
+    " It is Indicated the TALVO Installation|",
+    " SETUP Program was Not Used|",
+    " to Install this Program.|",
+    " We will Attempt to Accomplish this Now.|",
+    " Contact Customer Service for Instructions|",
+    " ------------------------------------------|",
+};
+
+}  // namespace
+
+void VtalvoProgram::StartMainProgram() {
+  // The display type only picks the black-and-white palette where the
+  // terminal shows no colours (or NO_COLOR asks for none).
+  monochrome = VideoDisplayType() == 1;
+  pal = monochrome ? kMonochromePalette : kColourPalette;
+  LoadControlRecords();
+  CheckInstallation();
+}
+
+void VtalvoProgram::CheckInstallation() {
+  handOver.helpRequest = HELP_NONE;
+  if (handOver.actionCode == ACTION_EXIT) {
+    DispatchChoice();  // ends the session
+    return;
+  }
+  if (handOver.setupMarker < SETUP_DONE) {
+    SetColor(pal.black, pal.white);
+    Beep();
+    AlertBox(7, 9, kInstallationAlertLines, " Program Installation ERROR ", 1, 1,
+             " Enter(Return) Key to Continue ", "", "", pal.black, pal.red, pal.brightWhite);
+    handOver.actionCode = ACTION_RUN_SETUP;
+    handOver.setupMarker = SETUP_DONE;
+    handOver.screenForeground = DEFAULT_SCREEN_FOREGROUND;
+    handOver.screenBackground = DEFAULT_SCREEN_BACKGROUND;
+    handOver.backgroundFillChar = DEFAULT_FILL_CHAR;
+    SaveHandOver();
+    StartProgram("TRAKt3");
+  }
+  RunMainLoop();
+}
+
+void VtalvoProgram::RunMainLoop() {
+  PaintScreenFrame();
+  ShowCaseLine();
+  if (handOver.actionCode == ACTION_PRINT)
+    menuState = MENU_STATE_PRINT_ACTION;
+  else
+    handOver.actionCode = ACTION_NONE;
+  MouseReset();
+  DefineMenuBar();
+  DefineCaseWindow();
+  for (;;) {
+    MenuDrawBar();
+    MouseShow();
+    RunMenuStates();
+    MouseHide();
+    DispatchChoice();  // returns only after a case action finished here
+  }
+}
+
+void VtalvoProgram::RunMenuStates() {
+  leaveMenus = 0;
+  while (leaveMenus != LEAVE_TRUE) {
+    switch (menuState) {
+      case MENU_STATE_SUMMARY: RunSummaryMenu(); break;
+      case MENU_STATE_OPTIONS: RunOptionScreen(); break;
+      case MENU_STATE_CASE_ACTION: RunCaseAction(); break;
+      case MENU_STATE_PRINT_ACTION: RunPrintActionMenu(); break;
+      default: menuState = MENU_STATE_SUMMARY; break;
+    }
+  }
+}
+
+TALVO_PROGRAM("VTALVO", VtalvoProgram);
+
+}  // namespace vtalvo

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The main program on a real terminal: tmux at 80 x 25, a fresh case
+# directory from the installation alert to the summary and out by Confirm
+# Exit, and a road through another program back to the summary.
+# Usage: vtalvo.sh <bin-dir>
+set -uo pipefail
+bin="$(cd "${1:?usage: vtalvo.sh <bin-dir>}" && pwd)"
+command -v tmux >/dev/null || { echo "vtalvo.sh: tmux not installed, skipped"; exit 0; }
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 TALVO_DATE=12-21-2026
+unset NO_COLOR TMUX
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+
+work="$(mktemp -d)"
+case_dir="$work/case"
+sock="talvo-vtalvo-$$-$RANDOM"
+tm() { tmux -u -f /dev/null -L "$sock" "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+screen() { tm capture-pane -p -t e2e; }
+row() { screen | sed -n "${1}p"; }
+wait_for() {
+  for _ in $(seq 50); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "no \"$1\" on the screen"
+  screen
+  return 1
+}
+# Runs the planner in the pane's plain shell; its status goes to $work/status.
+run() {
+  rm -f "$work/status"
+  printf '%s 2>%s\necho $? >%s\n' "$1" "$work/err" "$work/status" >"$work/run.sh"
+  tm send-keys -t e2e "clear; sh $work/run.sh" Enter
+}
+wait_status() {
+  for _ in $(seq 50); do
+    [ -s "$work/status" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Whether the run ended (status written) rather than still showing a screen.
+ended() { [ -s "$work/status" ]; }
+
+tm new-session -d -s e2e -x 80 -y 25 "env PS1='$ ' sh"
+
+# --- a fresh directory: the installation alert, then the catalogue run ---
+run "$bin/VTALVO $case_dir"
+wait_for " Program Installation ERROR "
+wait_for "It is Indicated the TALVO Installation"
+wait_for "< Enter(Return) Key to Continue >"
+screen | grep -qF '|' && fail "an alert line shows its centring bar"
+tm send-keys -t e2e Enter
+for _ in $(seq 50); do
+  ended && break
+  screen | grep -qF "Summary and Management Menu" && break
+  sleep 0.1
+done
+if ended; then
+  # The catalogue builder is not in this build yet: the session ends with the runner's message.
+  [ "$(cat "$work/status")" = 1 ] || fail "installation switch: exit status $(cat "$work/status")"
+  grep -q 'TRAKT3' "$work/err" || fail "no message naming TRAKT3: $(cat "$work/err")"
+  [ -s "$case_dir/vpopn.ctr" ] || fail "vpopn.ctr was not written before the switch"
+  run "$bin/VTALVO $case_dir"
+else
+  echo "vtalvo.sh: the catalogue run came back to the summary"
+fi
+
+# --- the summary, then Confirm Exit ---
+wait_for "Summary and Management Menu"
+wait_for "Case #1:"
+row 6 | grep -qF "[Budget]:(Over/-Short):" || fail "budget row: $(row 6)"
+row 6 | grep -qF -- "-Data Reqd-" || fail "no Data Reqd mark on row 6: $(row 6)"
+row 19 | grep -qF "[Education Funding]" || fail "education row: $(row 19)"
+row 22 | grep -qF "Tab/Arrow↕to Choice, Enter(Return) ◄─┘=Select or Use Alt=Management Menu" ||
+  fail "key help: $(row 22)"
+row 1 | grep -qF "[ Case ]" || fail "menu bar: $(row 1)"
+[ "$(row 25)" = "$(printf '░%.0s' $(seq 80))" ] || fail "row 25: $(row 25)"
+
+tm send-keys -t e2e M-x
+wait_for "Confirm Exit"
+tm send-keys -t e2e x
+wait_status || fail "Confirm Exit did not end the session"
+[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "Confirm Exit: exit status $(cat "$work/status")"
+# The terminal is back in its normal mode: the shell echoes what is typed.
+tm send-keys -t e2e "echo back-in-shell" Enter
+wait_for "back-in-shell"
+grep -qa "12-21-2026" "$case_dir/vcse1.dat" || fail "the case header's date was not stamped"
+
+# --- a choice that starts another program comes back to the summary ---
+# F1 starts the help program; until it is built the session ends with the runner's message.
+run "$bin/VTALVO $case_dir"
+wait_for "Summary and Management Menu"
+tm send-keys -t e2e F1
+for _ in $(seq 50); do
+  ended && break
+  screen | grep -qF "Activating Help Item Selected" && ! screen | grep -qF "WAIT" && break
+  sleep 0.1
+done
+if ended; then
+  [ "$(cat "$work/status")" = 1 ] || fail "help switch: exit status $(cat "$work/status")"
+  grep -q 'TRAKT7' "$work/err" || fail "no message naming TRAKT7: $(cat "$work/err")"
+  echo "vtalvo.sh: the help program is not in this build; its road is left for later"
+else
+  tm send-keys -t e2e Escape
+  wait_for "Summary and Management Menu"
+  tm send-keys -t e2e M-x
+  wait_for "Confirm Exit"
+  tm send-keys -t e2e x
+  wait_status || fail "Confirm Exit after help did not end the session"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures main program check(s) failed"
+  exit 1
+fi
+echo "vtalvo.sh: ok"
