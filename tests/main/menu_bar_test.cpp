@@ -26,7 +26,9 @@ TEST_P(MenuBarChoices, SetTheCodesAndReachTheirScreenOrProgram) {
   script.Alt(c.menu).Key(c.entry);
   SessionResult r = RunMain(c.program);
   EXPECT_EQ(Text(2, 50, 29).substr(0, std::string(c.title).size()), c.title) << Row(2);
-  if (*c.box) EXPECT_EQ(Text(10, 26, std::string(c.box).size()), c.box) << Row(10);
+  if (*c.box) {
+    EXPECT_EQ(Text(10, 26, std::string(c.box).size()), c.box) << Row(10);
+  }
   if (!*c.program) {
     EXPECT_EQ(r.how, SessionResult::kScriptExhausted) << Where(r);
     return;
