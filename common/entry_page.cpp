@@ -1,0 +1,261 @@
+#include "common/entry_page.h"
+
+#include <algorithm>
+
+#include "common/data_input_module.h"
+#include "platform/convert.h"
+#include "platform/kit.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kMagenta = 5, kBrown = 6, kWhite = 7,
+              kBrightWhite = 15;
+constexpr int kSpotItem = 40;
+
+// Digits of a non-negative value, with its decimal point placed `decimals` from the right,
+// trailing zeros of the fraction dropped and no zero before the point.
+std::string ShortDecimal(int64_t magnitude, int decimals) {
+  std::string digits = std::to_string(magnitude);
+  if (decimals == 0) return digits;
+  if (static_cast<int>(digits.size()) <= decimals)
+    digits.insert(0, decimals - digits.size() + 1, '0');
+  std::string whole = digits.substr(0, digits.size() - decimals);
+  std::string fraction = digits.substr(digits.size() - decimals);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (whole == "0") whole = fraction.empty() ? "0" : "";
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+std::string SignedText(int64_t value, int decimals) {
+  std::string text = ShortDecimal(value < 0 ? -value : value, decimals);
+  return (value < 0 ? "-" : " ") + text;
+}
+
+// The largest magnitude whose text fits the edit buffer, so a value is limited, never cut.
+std::string FittedText(int32_t value, int decimals) {
+  int64_t v = value;
+  std::string text = SignedText(v, decimals);
+  if (static_cast<int>(text.size()) <= kEditBufferWidth) return text;
+  // Sign (or blank), then eight digit positions: with decimals one goes to the point.
+  int digits = kEditBufferWidth - 1 - (decimals > 0 ? 1 : 0);
+  int64_t limit = 1;
+  for (int i = 0; i < digits; ++i) limit *= 10;
+  --limit;
+  return SignedText(v < 0 ? -limit : limit, decimals);
+}
+
+void Blank(int row, int first, int last, int fg, int bg) {
+  PrintAt(row, first, std::string(last - first + 1, ' '), fg, bg);
+}
+
+}  // namespace
+
+std::string EntryTextFromValue(int32_t value) { return FittedText(value, 0); }
+std::string EntryTextFromRate(int32_t value) { return FittedText(value, 2); }
+int32_t ValueFromEntryText(const std::string& text) { return plat::WholeFromText(text); }
+int32_t RateFromEntryText(const std::string& text) { return plat::RateTimes100FromText(text); }
+std::string EditBufferText(const std::string& text) {
+  return plat::PadRight(text, kEditBufferWidth);
+}
+
+void ShowPageKeyHelp(const DataInputModule& module) {
+  Blank(22, 4, 78, kWhite, kBlue);
+  if (module.InputAllMode()) {
+    PrintAt(22, 6,
+            "Enter Data, (Edit=\x11\xC4),Then Enter\x11\xC4\xD9=OK" +
+                module.params.pageInputHelpEnding,
+            kBrightWhite, kBlue);
+  } else {
+    PrintAt(22, 4,
+            "Tab/Arrow\x12to Choice, \x11\xC4=Edit, Enter Data, \x11\xC4\xD9=OK," +
+                module.params.pageEditHelpEnding,
+            kBrightWhite, kBlue);
+  }
+}
+
+namespace {
+
+class EntryPageRun {
+ public:
+  EntryPageRun(DataInputModule& m, const EntryPageSpec& spec) : m_(m), spec_(spec) {}
+
+  void Run() {
+    Enter();
+    Loop();
+    MouseHide();
+  }
+
+ private:
+  int ItemCount() const { return static_cast<int>(spec_.fields.size()); }
+  bool OnThisPage() const { return m_.entryPage == spec_.page && !m_.leavePages; }
+
+  void Enter() {
+    if (spec_.nextState >= 0) MenuSetItemState(1, 1, spec_.nextState);
+    if (spec_.priorState >= 0) MenuSetItemState(1, 2, spec_.priorState);
+    if (m_.commentWindowOpen) {
+      m_.CloseCommentWindow();
+      if (spec_.repaintOnCommentClose) m_.RepaintScreenFrame();
+    }
+    Draw();
+  }
+
+  // From the page window on: also the redraw after F9.
+  void Draw() {
+    WinSetColors(kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlue, kBlue, kCyan);
+    if (spec_.openWindow) WinOpen(1);
+    ShowPageKeyHelp(m_);
+    const std::string mode =
+        m_.InputAllMode() ? " Input All Data Information -" : " Edit Data Information -";
+    if (spec_.openWindow) {
+      Blank(6, 10, 70, kBrightWhite, kBrown);
+      PrintAt(6, 11,
+              mode + " Page " + std::to_string(spec_.page) + " of " +
+                  std::to_string(m_.params.pageCount) + " Pages",
+              kBrightWhite, kBrown);
+      WinSetFieldColors(kWhite, kBrown);
+      WinDefineField(1, kSpotItem, "[Esc=Cancel]", 2, 50, 12, 12, "", WIN_FIELD_SPOT);
+    } else {
+      // Only the page digit changes on a page drawn into the first page's window.
+      PrintAt(6, 11 + static_cast<int>(mode.size()) + 6, std::to_string(spec_.page),
+              kBrightWhite, kBrown);
+    }
+    WinSetFieldColors(kBlack, kCyan);
+
+    WinDrawBox(1, 3, 61, 3, spec_.boxBottom, WIN_FRAME_SINGLE);
+    for (const ScreenText& h : spec_.headings) PrintAt(7, h.col, h.text, kBlack, kWhite);
+    for (int r = 1; r <= spec_.itemRows; ++r) {
+      int row = spec_.firstCategoryRow + r - 1;
+      WinPrint(1, r + 3, 4,
+               plat::PadRight(m_.itemCodes[row], 9) + plat::PadRight(m_.itemCaptions[row], 30),
+               WIN_ALIGN_LEFT);
+      for (size_t b = 0; b < spec_.bracketCols.size(); ++b)
+        PrintAt(r + 7, spec_.bracketCols[b], b % 2 == 0 ? "[" : "]", kBlack, kWhite);
+    }
+    if (spec_.drawExtras) spec_.drawExtras();
+
+    for (int k = 1; k <= ItemCount(); ++k) {
+      const EntryFieldSpec& f = spec_.fields[k - 1];
+      WinDefineField(1, k, plat::TrimRight(m_.editBuffers[f.buffer]), f.windowRow, f.windowCol,
+                     f.width, f.maxLength, "", f.filter);
+    }
+    if (redrawMark_) {
+      redrawMark_ = false;
+    } else {
+      currentItem_ = 1;
+    }
+    MouseShow();
+    MouseSetPos(3, 1);
+  }
+
+  void Loop() {
+    while (OnThisPage()) {
+      if (currentItem_ > ItemCount()) currentItem_ = 1;
+      if (currentItem_ < 1) currentItem_ = ItemCount();
+      m_.CloseCommentWindow();
+      ShowHint(currentItem_);
+      ShowComment(currentItem_);
+
+      WinEditItem(currentItem_);
+      int eventClass = WinEvent(0);
+      if (eventClass == WIN_EVENT_CLICK) {
+        int item = WinEvent(1);
+        if (item == kSpotItem) {
+          LeaveWithoutSaving();
+          return;
+        }
+        if (item == WIN_ITEM_MENU_BAR) {
+          RunOptionsMenu();
+        } else {
+          currentItem_ = item;
+        }
+      } else if (eventClass == WIN_EVENT_KEY) {
+        int key = WinEvent(2);
+        if (key == WIN_KEY_ENTER || key == WIN_KEY_TAB || key == WIN_KEY_DOWN) {
+          MoveOn();
+        } else if (key == WIN_KEY_ESC) {
+          LeaveWithoutSaving();
+          return;
+        } else if (key == WIN_KEY_BACKTAB || key == WIN_KEY_UP) {
+          --currentItem_;
+        } else if (key == WIN_KEY_F9 && spec_.indicatedValue) {
+          // The typed texts are not collected first: the redraw shows the edit buffers.
+          spec_.indicatedValue(currentItem_);
+          redrawMark_ = true;
+          Draw();
+        } else if (key == WIN_KEY_ALT) {
+          RunOptionsMenu();
+        } else {
+          Beep();
+        }
+      }
+      Collect();
+    }
+  }
+
+  void MoveOn() {
+    ++currentItem_;
+    if (currentItem_ <= ItemCount() || !m_.InputAllMode()) return;
+    if (spec_.completionMarkAfterLast) m_.completionMark = true;
+    m_.entryPage = spec_.pageAfterLast != 0 ? spec_.pageAfterLast : spec_.page + 1;
+  }
+
+  void LeaveWithoutSaving() {
+    m_.saveOnExit = 0;
+    m_.leavePages = true;
+  }
+
+  void Collect() {
+    for (int k = 1; k <= ItemCount(); ++k)
+      m_.editBuffers[spec_.fields[k - 1].buffer] = EditBufferText(WinFieldText(k));
+  }
+
+  void RunOptionsMenu() {
+    Blank(22, 4, 78, kWhite, kBlue);
+    PrintAt(22, 6, "HighLighted Letter or Arrows to Choice - Then Enter(Return)\x11\xC4\xD9=Select ",
+            kBrightWhite, kBlue);
+    MenuRun();
+    m_.HandleOptionsMenu();
+    ShowPageKeyHelp(m_);
+  }
+
+  void ShowHint(int item) {
+    if (item < 1 || item > static_cast<int>(spec_.hints.size())) return;
+    const HintSpec& h = spec_.hints[item - 1];
+    Blank(23, 4, 77, kBlack, kWhite);
+    PrintAt(23, 6, m_.InputAllMode() ? spec_.inputModeWord : spec_.editModeWord, kBlack, kWhite);
+    if (!h.kindWord.empty()) PrintAt(23, h.kindCol, h.kindWord, kBlack, kWhite);
+    PrintAt(23, h.labelCol,
+            h.categoryRow > 0 ? plat::PadRight(m_.itemCaptions[h.categoryRow], 30) : h.label,
+            kBlack, kWhite);
+    PrintAt(23, h.noteCol, spec_.note, kBlack, kWhite);
+    if (spec_.drawHintExtras) spec_.drawHintExtras(item);
+  }
+
+  void ShowComment(int item) {
+    if (item < 1 || item > static_cast<int>(spec_.comments.size())) return;
+    const CommentSpec& c = spec_.comments[item - 1];
+    if (c.top == 0) return;
+    WinDefine(5, 4, 76, c.top, c.bottom, "", spec_.commentShadow ? 1 : 0, WIN_FRAME_SINGLE);
+    WinSetColors(kBlack, kWhite, kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlack);
+    WinOpen(5);
+    m_.commentWindowOpen = 1;
+    Blank(c.top, 5, 75, kBrightWhite, kMagenta);
+    PrintAt(c.top, 6, m_.params.commentTitle, kBrightWhite, kMagenta);
+    for (size_t i = 0; i < c.lines.size(); ++i)
+      PrintAt(c.top + 1 + static_cast<int>(i), spec_.commentCol, c.lines[i], kBlack, kWhite);
+    if (spec_.drawCommentExtras) spec_.drawCommentExtras(item);
+  }
+
+  DataInputModule& m_;
+  const EntryPageSpec& spec_;
+  int currentItem_ = 1;
+  bool redrawMark_ = false;
+};
+
+}  // namespace
+
+void RunEntryPage(DataInputModule& module, const EntryPageSpec& spec) {
+  EntryPageRun(module, spec).Run();
+}

@@ -1,0 +1,61 @@
+// A case ready for an input program: control records as the main program
+// leaves them before the switch, and the category files of the catalogue.
+#pragma once
+#include <string>
+
+#include "common/category_file.h"
+#include "common/handover.h"
+#include "common/value_record.h"
+#include "platform/record_file.h"
+
+namespace input_test {
+
+inline void WriteCategoryFiles() {
+  for (const CategoryTable& table : CatalogueTables()) {
+    CategoryRecord record;
+    for (const CategoryRow& row : table.rows) record.Set(row.row, row.code, row.caption);
+    WriteCategoryFile(table.fileName, record);
+  }
+}
+
+struct CaseSetup {
+  int actionCode = ACTION_INPUT_ALL;
+  int subjectCode = SUBJECT_BUDGET;
+  int printChoice = 0;
+  int caseNumber = 1;
+  int analysisType = ANALYSIS_US;
+  std::string firstName = "Alice";
+};
+
+inline HandOverRecord MainProgramHandOver(const CaseSetup& s) {
+  HandOverRecord h;
+  h.screenForeground = 0;
+  h.screenBackground = 7;
+  h.backgroundFillChar = 176;
+  h.setupMarker = 100;
+  h.actionCode = static_cast<int16_t>(s.actionCode);
+  h.subjectCode = static_cast<int16_t>(s.subjectCode);
+  h.printChoice = static_cast<int16_t>(s.printChoice);
+  h.caseNumber = static_cast<int16_t>(s.caseNumber);
+  h.helpTopic = 1;
+  h.spareText = "carried";
+  return h;
+}
+
+inline void WriteCase(const CaseSetup& s = {}) {
+  WriteCategoryFiles();
+  WriteHandOverRecord(MainProgramHandOver(s));
+  CaseOptionsRecord o;
+  o.bypassOption = 1;
+  o.printerType = 3;
+  o.analysisType = static_cast<int16_t>(s.analysisType);
+  o.spareLabel = "label";
+  o.checkUpDate = "01-02-2025";
+  o.firstNameForReports = s.firstName;
+  o.spouseNameForReports = "Spouse";
+  WriteCaseOptionsRecord(o, s.caseNumber < 1 ? 1 : s.caseNumber);
+}
+
+inline ValueRecord Input(const std::string& file) { return ReadValueRecord(file, 1); }
+
+}  // namespace input_test
