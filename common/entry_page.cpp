@@ -79,7 +79,7 @@ namespace {
 
 class EntryPageRun {
  public:
-  EntryPageRun(DataInputModule& m, const EntryPageSpec& spec) : m_(m), spec_(spec) {}
+  EntryPageRun(DataInputModule& m, const EntryPageLayout& layout) : m_(m), layout_(layout) {}
 
   void Run() {
     Enter();
@@ -88,15 +88,15 @@ class EntryPageRun {
   }
 
  private:
-  int ItemCount() const { return static_cast<int>(spec_.fields.size()); }
-  bool OnThisPage() const { return m_.entryPage == spec_.page && !m_.leavePages; }
+  int ItemCount() const { return static_cast<int>(layout_.fields.size()); }
+  bool OnThisPage() const { return m_.entryPage == layout_.page && !m_.leavePages; }
 
   void Enter() {
-    if (spec_.nextState >= 0) MenuSetItemState(1, 1, spec_.nextState);
-    if (spec_.priorState >= 0) MenuSetItemState(1, 2, spec_.priorState);
+    if (layout_.nextState >= 0) MenuSetItemState(1, 1, layout_.nextState);
+    if (layout_.priorState >= 0) MenuSetItemState(1, 2, layout_.priorState);
     if (m_.commentWindowOpen) {
       m_.CloseCommentWindow();
-      if (spec_.repaintOnCommentClose) m_.RepaintScreenFrame();
+      if (layout_.repaintOnCommentClose) m_.RepaintScreenFrame();
     }
     Draw();
   }
@@ -104,39 +104,39 @@ class EntryPageRun {
   // From the page window on: also the redraw after F9.
   void Draw() {
     WinSetColors(kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlue, kBlue, kCyan);
-    if (spec_.openWindow) WinOpen(1);
+    if (layout_.openWindow) WinOpen(1);
     ShowPageKeyHelp(m_);
     const std::string mode =
         m_.InputAllMode() ? " Input All Data Information -" : " Edit Data Information -";
-    if (spec_.openWindow) {
+    if (layout_.openWindow) {
       Blank(6, 10, 70, kBrightWhite, kBrown);
       PrintAt(6, 11,
-              mode + " Page " + std::to_string(spec_.page) + " of " +
+              mode + " Page " + std::to_string(layout_.page) + " of " +
                   std::to_string(m_.params.pageCount) + " Pages",
               kBrightWhite, kBrown);
       WinSetFieldColors(kWhite, kBrown);
       WinDefineField(1, kSpotItem, "[Esc=Cancel]", 2, 50, 12, 12, "", WIN_FIELD_SPOT);
     } else {
       // Only the page digit changes on a page drawn into the first page's window.
-      PrintAt(6, 11 + static_cast<int>(mode.size()) + 6, std::to_string(spec_.page),
+      PrintAt(6, 11 + static_cast<int>(mode.size()) + 6, std::to_string(layout_.page),
               kBrightWhite, kBrown);
     }
     WinSetFieldColors(kBlack, kCyan);
 
-    WinDrawBox(1, 3, 61, 3, spec_.boxBottom, WIN_FRAME_SINGLE);
-    for (const ScreenText& h : spec_.headings) PrintAt(7, h.col, h.text, kBlack, kWhite);
-    for (int r = 1; r <= spec_.itemRows; ++r) {
-      int row = spec_.firstCategoryRow + r - 1;
+    WinDrawBox(1, 3, 61, 3, layout_.boxBottom, WIN_FRAME_SINGLE);
+    for (const ScreenText& h : layout_.headings) PrintAt(7, h.col, h.text, kBlack, kWhite);
+    for (int r = 1; r <= layout_.itemRows; ++r) {
+      int row = layout_.firstCategoryRow + r - 1;
       WinPrint(1, r + 3, 4,
                plat::PadRight(m_.itemCodes[row], 9) + plat::PadRight(m_.itemCaptions[row], 30),
                WIN_ALIGN_LEFT);
-      for (size_t b = 0; b < spec_.bracketCols.size(); ++b)
-        PrintAt(r + 7, spec_.bracketCols[b], b % 2 == 0 ? "[" : "]", kBlack, kWhite);
+      for (size_t b = 0; b < layout_.bracketCols.size(); ++b)
+        PrintAt(r + 7, layout_.bracketCols[b], b % 2 == 0 ? "[" : "]", kBlack, kWhite);
     }
-    if (spec_.drawExtras) spec_.drawExtras();
+    if (layout_.drawExtras) layout_.drawExtras();
 
     for (int k = 1; k <= ItemCount(); ++k) {
-      const EntryFieldSpec& f = spec_.fields[k - 1];
+      const EntryFieldLayout& f = layout_.fields[k - 1];
       WinDefineField(1, k, plat::TrimRight(m_.editBuffers[f.buffer]), f.windowRow, f.windowCol,
                      f.width, f.maxLength, "", f.filter);
     }
@@ -179,9 +179,9 @@ class EntryPageRun {
           return;
         } else if (key == WIN_KEY_BACKTAB || key == WIN_KEY_UP) {
           --currentItem_;
-        } else if (key == WIN_KEY_F9 && spec_.indicatedValue) {
+        } else if (key == WIN_KEY_F9 && layout_.indicatedValue) {
           // The typed texts are not collected first: the redraw shows the edit buffers.
-          spec_.indicatedValue(currentItem_);
+          layout_.indicatedValue(currentItem_);
           redrawMark_ = true;
           Draw();
         } else if (key == WIN_KEY_ALT) {
@@ -197,8 +197,8 @@ class EntryPageRun {
   void MoveOn() {
     ++currentItem_;
     if (currentItem_ <= ItemCount() || !m_.InputAllMode()) return;
-    if (spec_.completionMarkAfterLast) m_.completionMark = true;
-    m_.entryPage = spec_.pageAfterLast != 0 ? spec_.pageAfterLast : spec_.page + 1;
+    if (layout_.completionMarkAfterLast) m_.completionMark = true;
+    m_.entryPage = layout_.pageAfterLast != 0 ? layout_.pageAfterLast : layout_.page + 1;
   }
 
   void LeaveWithoutSaving() {
@@ -208,7 +208,7 @@ class EntryPageRun {
 
   void Collect() {
     for (int k = 1; k <= ItemCount(); ++k)
-      m_.editBuffers[spec_.fields[k - 1].buffer] = EditBufferText(WinFieldText(k));
+      m_.editBuffers[layout_.fields[k - 1].buffer] = EditBufferText(WinFieldText(k));
   }
 
   void RunOptionsMenu() {
@@ -221,41 +221,41 @@ class EntryPageRun {
   }
 
   void ShowHint(int item) {
-    if (item < 1 || item > static_cast<int>(spec_.hints.size())) return;
-    const HintSpec& h = spec_.hints[item - 1];
+    if (item < 1 || item > static_cast<int>(layout_.hints.size())) return;
+    const HintLayout& h = layout_.hints[item - 1];
     Blank(23, 4, 77, kBlack, kWhite);
-    PrintAt(23, 6, m_.InputAllMode() ? spec_.inputModeWord : spec_.editModeWord, kBlack, kWhite);
+    PrintAt(23, 6, m_.InputAllMode() ? layout_.inputModeWord : layout_.editModeWord, kBlack, kWhite);
     if (!h.kindWord.empty()) PrintAt(23, h.kindCol, h.kindWord, kBlack, kWhite);
     PrintAt(23, h.labelCol,
             h.categoryRow > 0 ? plat::PadRight(m_.itemCaptions[h.categoryRow], 30) : h.label,
             kBlack, kWhite);
-    PrintAt(23, h.noteCol, spec_.note, kBlack, kWhite);
-    if (spec_.drawHintExtras) spec_.drawHintExtras(item);
+    PrintAt(23, h.noteCol, layout_.note, kBlack, kWhite);
+    if (layout_.drawHintExtras) layout_.drawHintExtras(item);
   }
 
   void ShowComment(int item) {
-    if (item < 1 || item > static_cast<int>(spec_.comments.size())) return;
-    const CommentSpec& c = spec_.comments[item - 1];
+    if (item < 1 || item > static_cast<int>(layout_.comments.size())) return;
+    const CommentLayout& c = layout_.comments[item - 1];
     if (c.top == 0) return;
-    WinDefine(5, 4, 76, c.top, c.bottom, "", spec_.commentShadow ? 1 : 0, WIN_FRAME_SINGLE);
+    WinDefine(5, 4, 76, c.top, c.bottom, "", layout_.commentShadow ? 1 : 0, WIN_FRAME_SINGLE);
     WinSetColors(kBlack, kWhite, kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlack);
     WinOpen(5);
     m_.commentWindowOpen = 1;
     Blank(c.top, 5, 75, kBrightWhite, kMagenta);
     PrintAt(c.top, 6, m_.params.commentTitle, kBrightWhite, kMagenta);
     for (size_t i = 0; i < c.lines.size(); ++i)
-      PrintAt(c.top + 1 + static_cast<int>(i), spec_.commentCol, c.lines[i], kBlack, kWhite);
-    if (spec_.drawCommentExtras) spec_.drawCommentExtras(item);
+      PrintAt(c.top + 1 + static_cast<int>(i), layout_.commentCol, c.lines[i], kBlack, kWhite);
+    if (layout_.drawCommentExtras) layout_.drawCommentExtras(item);
   }
 
   DataInputModule& m_;
-  const EntryPageSpec& spec_;
+  const EntryPageLayout& layout_;
   int currentItem_ = 1;
   bool redrawMark_ = false;
 };
 
 }  // namespace
 
-void RunEntryPage(DataInputModule& module, const EntryPageSpec& spec) {
-  EntryPageRun(module, spec).Run();
+void RunEntryPage(DataInputModule& module, const EntryPageLayout& layout) {
+  EntryPageRun(module, layout).Run();
 }

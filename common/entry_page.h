@@ -1,7 +1,7 @@
 // Entry pages of the data-input programs: a framed list of items with a
 // bracketed entry field each, the heading bar, key help, hint line, comment
 // window and the event loop that moves between the fields. A program
-// describes each page as an EntryPageSpec and runs it with RunEntryPage.
+// describes each page as an EntryPageLayout and runs it with RunEntryPage.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -28,7 +28,7 @@ int32_t RateFromEntryText(const std::string& text);
 std::string EditBufferText(const std::string& text);
 
 // ---- page description ----
-struct EntryFieldSpec {
+struct EntryFieldLayout {
   int buffer;     // edit buffer 1..n
   int windowRow;  // window 1 row
   int windowCol;
@@ -38,7 +38,7 @@ struct EntryFieldSpec {
 };
 
 // The hint line of one field (row 23).
-struct HintSpec {
+struct HintLayout {
   std::string kindWord;  // a second word after the mode word ("Amount", "Return"), or ""
   int kindCol;
   int categoryRow;     // caption shown as the label (0: use label)
@@ -48,7 +48,7 @@ struct HintSpec {
 };
 
 // The comment window of one field (kit window 5, columns 4 to 76).
-struct CommentSpec {
+struct CommentLayout {
   int top;
   int bottom;
   std::vector<std::string> lines;  // from row top + 1 at the page's comment column
@@ -60,7 +60,7 @@ struct ScreenText {
   std::string text;
 };
 
-struct EntryPageSpec {
+struct EntryPageLayout {
   int page = 1;
   // "Next Page" and "Prior Page" states on entry; -1 leaves the entry as it is.
   int nextState = 1;
@@ -74,12 +74,12 @@ struct EntryPageSpec {
   int firstCategoryRow = 1;              // the page's item rows: category rows from here
   int itemRows = 0;
   std::vector<int> bracketCols;          // "[" and "]" alternately, on every item row
-  std::vector<EntryFieldSpec> fields;
+  std::vector<EntryFieldLayout> fields;
   std::string inputModeWord;             // hint line, column 6
   std::string editModeWord;
   std::string note = " Current for This Analysis";
-  std::vector<HintSpec> hints;           // one per field
-  std::vector<CommentSpec> comments;     // one per field
+  std::vector<HintLayout> hints;           // one per field
+  std::vector<CommentLayout> comments;     // one per field
   int commentCol = 6;
   bool commentShadow = true;
   // Input-all: moving on from the last field makes this the page (0: the next page).
@@ -97,7 +97,7 @@ struct EntryPageSpec {
 };
 
 // Runs the page until entryPage no longer names it or the program leaves.
-void RunEntryPage(DataInputModule& module, const EntryPageSpec& spec);
+void RunEntryPage(DataInputModule& module, const EntryPageLayout& layout);
 
 // Key help of the entry pages (row 22), by mode.
 void ShowPageKeyHelp(const DataInputModule& module);

@@ -1,30 +1,26 @@
 #include "input/budget/budget_input.h"
 
-#include "common/value_record.h"
-
 namespace {
 
-DataInputParams BudgetParams() {
-  DataInputParams p;
-  p.title = "Analysis-Income/Expense";
-  p.categoryFile = "vcat1.cat";
-  p.inputFile = "vmod1.dat";
-  p.editBufferCount = 15;
-  p.pageCount = 2;
-  p.lastPage = 2;
-  p.completionLine = " Input for this Analysis.|";
-  p.inputPrompt = "Choose Data Analysis Input Item Menu Desired";
-  p.editPrompt = "Choose Data Analysis Edit Item Menu Desired";
-  p.saveDescription = " Exit to Summary/Management Menu Saving any New/Changed Data";
-  p.discardDescription = " Exit to Summary/Management Menu NOT Saving any New/Changed Data";
-  p.pageInputHelpEnding = " or Alt=Options Menu";
-  p.pageEditHelpEnding = " Then Use Alt=Options Menu";
-  return p;
-}
+const DataInputParams kBudgetParameters = {
+    .title = "Analysis-Income/Expense",
+    .categoryFile = "vcat1.cat",
+    .inputFile = "vmod1.dat",
+    .editBufferCount = 15,
+    .pageCount = 2,
+    .lastPage = 2,
+    .completionLine = " Input for this Analysis.|",
+    .inputPrompt = "Choose Data Analysis Input Item Menu Desired",
+    .editPrompt = "Choose Data Analysis Edit Item Menu Desired",
+    .saveDescription = " Exit to Summary/Management Menu Saving any New/Changed Data",
+    .discardDescription = " Exit to Summary/Management Menu NOT Saving any New/Changed Data",
+    .pageInputHelpEnding = " or Alt=Options Menu",
+    .pageEditHelpEnding = " Then Use Alt=Options Menu",
+};
 
 }  // namespace
 
-Trakt8Program::Trakt8Program() : DataInputModule(BudgetParams()) {}
+Trakt8Program::Trakt8Program() : DataInputModule(kBudgetParameters) {}
 
 bool Trakt8Program::RunPage(int page) {
   switch (page) {

@@ -64,26 +64,26 @@ const FieldText kPage2[] = {
       "       Subscriptions, etc."}},
 };
 
-EntryPageSpec BudgetPageSpec(int page, int firstRow, const FieldText* texts, int count,
+EntryPageLayout BudgetPageLayout(int page, int firstRow, const FieldText* texts, int count,
                              int commentTop) {
-  EntryPageSpec spec;
-  spec.page = page;
-  spec.nextState = page == 1 ? 1 : 0;
-  spec.priorState = page == 1 ? 0 : 1;
-  spec.boxBottom = 4 + count;
-  spec.headings = {{7, 14, " Line# "}, {7, 26, " Item (Monthly)"}, {7, 52, " Current "}};
-  spec.firstCategoryRow = firstRow;
-  spec.itemRows = count;
-  spec.bracketCols = {51, 61};
-  spec.inputModeWord = "Input Monthly";
-  spec.editModeWord = " Edit Monthly";
+  EntryPageLayout layout;
+  layout.page = page;
+  layout.nextState = page == 1 ? 1 : 0;
+  layout.priorState = page == 1 ? 0 : 1;
+  layout.boxBottom = 4 + count;
+  layout.headings = {{7, 14, " Line# "}, {7, 26, " Item (Monthly)"}, {7, 52, " Current "}};
+  layout.firstCategoryRow = firstRow;
+  layout.itemRows = count;
+  layout.bracketCols = {51, 61};
+  layout.inputModeWord = "Input Monthly";
+  layout.editModeWord = " Edit Monthly";
   for (int k = 1; k <= count; ++k) {
     const FieldText& t = texts[k - 1];
-    spec.fields.push_back({firstRow + k - 1, k + 3, 43, 9, 8, WIN_FIELD_WHOLE});
-    spec.hints.push_back({"", 0, firstRow + k - 1, "", t.labelCol, t.noteCol});
-    spec.comments.push_back({commentTop, t.commentBottom, t.comment});
+    layout.fields.push_back({firstRow + k - 1, k + 3, 43, 9, 8, WIN_FIELD_WHOLE});
+    layout.hints.push_back({"", 0, firstRow + k - 1, "", t.labelCol, t.noteCol});
+    layout.comments.push_back({commentTop, t.commentBottom, t.comment});
   }
-  return spec;
+  return layout;
 }
 
 std::string Pattern(const char* pattern, int64_t value) {
@@ -113,21 +113,21 @@ SocialSecurityAssist Trakt8Program::ComputeAssist() const {
 }
 
 void Trakt8Program::BudgetPage1() {
-  EntryPageSpec spec = BudgetPageSpec(1, 1, kPage1, 10, 18);
+  EntryPageLayout layout = BudgetPageLayout(1, 1, kPage1, 10, 18);
   for (int k = 0; k < 2; ++k) {
-    spec.hints[k].categoryRow = 0;
-    spec.hints[k].label = kPage1Labels[k];
+    layout.hints[k].categoryRow = 0;
+    layout.hints[k].label = kPage1Labels[k];
   }
   const std::string name = plat::PadRight(caseOptions.firstNameForReports, 10);
-  spec.drawExtras = [name] {
+  layout.drawExtras = [name] {
     PrintAt(8, 21, "Salary Income(           ):...", kBlack, kWhite);
     PrintAt(9, 21, "Other Salary Income:..........", kBlack, kWhite);
     PrintAt(8, 35, " " + name, kBlack, kCyan);
   };
-  spec.drawHintExtras = [name](int item) {
+  layout.drawHintExtras = [name](int item) {
     if (item == 1) PrintAt(23, 46, name + std::string(11, ' '), kBlack, kWhite);
   };
-  RunEntryPage(*this, spec);
+  RunEntryPage(*this, layout);
 }
 
 void Trakt8Program::BudgetPage2() {
@@ -135,25 +135,25 @@ void Trakt8Program::BudgetPage2() {
     socialSecurityPrefilled_ = true;
     editBuffers[kSocialSecurityBuffer] = EditBufferText(EntryTextFromValue(plat::SaturateInt32(ComputeAssist().computedTotal)));
   }
-  EntryPageSpec spec = BudgetPageSpec(2, 11, kPage2, 5, 14);
-  spec.note = " Current for This Analysis ";
+  EntryPageLayout layout = BudgetPageLayout(2, 11, kPage2, 5, 14);
+  layout.note = " Current for This Analysis ";
   const bool us = caseOptions.analysisType < ANALYSIS_INTERNATIONAL;
-  if (us) spec.comments[kSocialSecurityItem - 1] = {14, 20, {}};
-  spec.drawCommentExtras = [this, us](int item) {
+  if (us) layout.comments[kSocialSecurityItem - 1] = {14, 20, {}};
+  layout.drawCommentExtras = [this, us](int item) {
     if (item == kSocialSecurityItem && us) DrawAssist();
   };
-  spec.indicatedValue = [this](int item) {
+  layout.indicatedValue = [this](int item) {
     if (item == kSocialSecurityItem)
       editBuffers[kSocialSecurityBuffer] =
           EditBufferText(EntryTextFromValue(plat::SaturateInt32(ComputeAssist().computedTotal)));
   };
-  spec.pageAfterLast = 3;
-  RunEntryPage(*this, spec);
+  layout.pageAfterLast = 3;
+  RunEntryPage(*this, layout);
 }
 
 void Trakt8Program::DrawAssist() const {
   const SocialSecurityAssist a = ComputeAssist();
-  struct Piece {
+  struct AssistText {
     int row;
     int col;
     std::string text;
@@ -161,7 +161,7 @@ void Trakt8Program::DrawAssist() const {
     int bg;
   };
   const std::string rule(7, '\xC4');
-  const Piece pieces[] = {
+  const AssistText assistTexts[] = {
       {14, 6, "Data Input Assist - 1994 Social Security Tax @ 7.65%", 15, 5},
       {15, 5, "(Social Security=6.20%, Medicare=1.45%  For B(1) " + Pattern("########", a.b1) +
                   ":......", kBlack, kWhite},
@@ -182,5 +182,5 @@ void Trakt8Program::DrawAssist() const {
       {18, 66, Pattern("#####", a.computedTotal), kBlack, kWhite},
       {19, 48, "(F9=Insert This Amount)", kBlack, kWhite},
   };
-  for (const Piece& p : pieces) PrintAt(p.row, p.col, p.text, p.fg, p.bg);
+  for (const AssistText& p : assistTexts) PrintAt(p.row, p.col, p.text, p.fg, p.bg);
 }

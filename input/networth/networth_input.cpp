@@ -2,27 +2,25 @@
 
 namespace {
 
-DataInputParams NetWorthParams() {
-  DataInputParams p;
-  p.title = "Analysis-Assets/Liabilities";
-  p.categoryFile = "vcat2.cat";
-  p.inputFile = "vmod3.dat";
-  p.editBufferCount = 34;
-  p.pageCount = 3;
-  p.lastPage = 3;
-  p.completionLine = " Input for this Module.|";
-  p.inputPrompt = "Choose Data Input Module Item Menu Desired";
-  p.editPrompt = "Choose Data Edit Module Item Menu Desired";
-  p.saveDescription = " Exit to Module Management Menu Saving any New/Changed Data";
-  p.discardDescription = " Exit to Module Management Menu NOT Saving any New/Changed Data";
-  p.pageInputHelpEnding = " or Alt=Data Module Menu";
-  p.pageEditHelpEnding = " Then Use Alt=Menu to Exit";
-  return p;
-}
+const DataInputParams kNetWorthParameters = {
+    .title = "Analysis-Assets/Liabilities",
+    .categoryFile = "vcat2.cat",
+    .inputFile = "vmod3.dat",
+    .editBufferCount = 34,
+    .pageCount = 3,
+    .lastPage = 3,
+    .completionLine = " Input for this Module.|",
+    .inputPrompt = "Choose Data Input Module Item Menu Desired",
+    .editPrompt = "Choose Data Edit Module Item Menu Desired",
+    .saveDescription = " Exit to Module Management Menu Saving any New/Changed Data",
+    .discardDescription = " Exit to Module Management Menu NOT Saving any New/Changed Data",
+    .pageInputHelpEnding = " or Alt=Data Module Menu",
+    .pageEditHelpEnding = " Then Use Alt=Menu to Exit",
+};
 
 }  // namespace
 
-Trakt10Program::Trakt10Program() : DataInputModule(NetWorthParams()) {}
+Trakt10Program::Trakt10Program() : DataInputModule(kNetWorthParameters) {}
 
 bool Trakt10Program::RunPage(int page) {
   switch (page) {

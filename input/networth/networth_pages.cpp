@@ -101,81 +101,81 @@ void BlankArea(int top, int bottom, int first, int last) {
 }
 
 // Pages 2 and 3: one amount per row, drawn into page 1's window.
-EntryPageSpec AmountPageSpec(int page, const char* itemHeading, int firstRow, int firstBuffer,
+EntryPageLayout AmountPageLayout(int page, const char* itemHeading, int firstRow, int firstBuffer,
                              const RowText* rows, int count, int labelCol) {
-  EntryPageSpec spec;
-  spec.page = page;
-  spec.repaintOnCommentClose = false;
-  spec.openWindow = false;
-  spec.boxBottom = 4 + count;
-  spec.headings = {{7, 14, " Line# "}, {7, 26, itemHeading}, {7, 52, " Current "}};
-  spec.firstCategoryRow = firstRow;
-  spec.itemRows = count;
-  spec.bracketCols = {51, 61};
-  spec.commentShadow = false;
+  EntryPageLayout layout;
+  layout.page = page;
+  layout.repaintOnCommentClose = false;
+  layout.openWindow = false;
+  layout.boxBottom = 4 + count;
+  layout.headings = {{7, 14, " Line# "}, {7, 26, itemHeading}, {7, 52, " Current "}};
+  layout.firstCategoryRow = firstRow;
+  layout.itemRows = count;
+  layout.bracketCols = {51, 61};
+  layout.commentShadow = false;
   for (int k = 1; k <= count; ++k) {
-    spec.fields.push_back({firstBuffer + k - 1, k + 3, 43, 9, 8, WIN_FIELD_WHOLE});
-    spec.hints.push_back({"", 0, firstRow + k - 1, "", labelCol, rows[k - 1].noteCol});
-    spec.comments.push_back({kCommentTop, kCommentBottom, rows[k - 1].comment});
+    layout.fields.push_back({firstBuffer + k - 1, k + 3, 43, 9, 8, WIN_FIELD_WHOLE});
+    layout.hints.push_back({"", 0, firstRow + k - 1, "", labelCol, rows[k - 1].noteCol});
+    layout.comments.push_back({kCommentTop, kCommentBottom, rows[k - 1].comment});
   }
-  return spec;
+  return layout;
 }
 
 }  // namespace
 
 void Trakt10Program::NetWorthPage1() {
-  EntryPageSpec spec;
-  spec.page = 1;
-  spec.nextState = 1;
-  spec.priorState = 0;
-  spec.repaintOnCommentClose = false;
-  spec.boxBottom = 12;
-  spec.headings = {{7, 14, " Line# "},
+  EntryPageLayout layout;
+  layout.page = 1;
+  layout.nextState = 1;
+  layout.priorState = 0;
+  layout.repaintOnCommentClose = false;
+  layout.boxBottom = 12;
+  layout.headings = {{7, 14, " Line# "},
                    {7, 26, " Item (Value)"},
                    {7, 44, " Current Amount "},
                    {7, 61, " Rate% "}};
-  spec.firstCategoryRow = 1;
-  spec.itemRows = 8;
-  spec.bracketCols = {50, 60, 61, 68};
-  spec.inputModeWord = "Input Total";
-  spec.editModeWord = " Edit Total";
-  spec.commentCol = 5;
-  spec.commentShadow = false;
+  layout.firstCategoryRow = 1;
+  layout.itemRows = 8;
+  layout.bracketCols = {50, 60, 61, 68};
+  layout.inputModeWord = "Input Total";
+  layout.editModeWord = " Edit Total";
+  layout.commentCol = 5;
+  layout.commentShadow = false;
   const bool us = caseOptions.analysisType < ANALYSIS_INTERNATIONAL;
   for (int r = 1; r <= 8; ++r) {
     const RowText& t = kPage1[r - 1];
-    spec.fields.push_back({2 * r - 1, r + 3, 42, 9, 8, WIN_FIELD_WHOLE});
-    spec.fields.push_back({2 * r, r + 3, 53, 6, 5, WIN_FIELD_DECIMAL});
-    spec.hints.push_back({"Amount", 18, r, "", 25, t.noteCol});
-    spec.hints.push_back({"Return", 18, r, "", 25, t.noteCol});
+    layout.fields.push_back({2 * r - 1, r + 3, 42, 9, 8, WIN_FIELD_WHOLE});
+    layout.fields.push_back({2 * r, r + 3, 53, 6, 5, WIN_FIELD_DECIMAL});
+    layout.hints.push_back({"Amount", 18, r, "", 25, t.noteCol});
+    layout.hints.push_back({"Return", 18, r, "", 25, t.noteCol});
     const Lines& amountComment = (r == 7 && !us) ? kRetirementInternational : t.comment;
-    spec.comments.push_back({kCommentTop, kCommentBottom, amountComment});
-    spec.comments.push_back({kCommentTop, kCommentBottom, kRateComment});
+    layout.comments.push_back({kCommentTop, kCommentBottom, amountComment});
+    layout.comments.push_back({kCommentTop, kCommentBottom, kRateComment});
   }
-  RunEntryPage(*this, spec);
+  RunEntryPage(*this, layout);
 }
 
 void Trakt10Program::NetWorthPage2() {
-  EntryPageSpec spec = AmountPageSpec(2, " Item (Value)", 11, 21, kPage2, 8, 25);
-  spec.nextState = 1;
-  spec.priorState = 1;
-  spec.inputModeWord = "Input Market Value";
-  spec.editModeWord = " Edit Market Value";
-  spec.drawExtras = [] {
+  EntryPageLayout layout = AmountPageLayout(2, " Item (Value)", 11, 21, kPage2, 8, 25);
+  layout.nextState = 1;
+  layout.priorState = 1;
+  layout.inputModeWord = "Input Market Value";
+  layout.editModeWord = " Edit Market Value";
+  layout.drawExtras = [] {
     BlankArea(8, 15, 62, 68);  // page 1's rate column
     BlankArea(17, 18, 11, 70);
   };
-  RunEntryPage(*this, spec);
+  RunEntryPage(*this, layout);
 }
 
 void Trakt10Program::NetWorthPage3() {
-  EntryPageSpec spec = AmountPageSpec(3, " Item (Amount)", 19, 29, kPage3, 6, 19);
-  spec.nextState = 0;
-  spec.priorState = -1;
-  spec.inputModeWord = "Input Amount";
-  spec.editModeWord = " Edit Amount";
-  spec.drawExtras = [] { BlankArea(15, 18, 11, 70); };
-  spec.completionMarkAfterLast = true;
-  spec.pageAfterLast = 2;
-  RunEntryPage(*this, spec);
+  EntryPageLayout layout = AmountPageLayout(3, " Item (Amount)", 19, 29, kPage3, 6, 19);
+  layout.nextState = 0;
+  layout.priorState = -1;
+  layout.inputModeWord = "Input Amount";
+  layout.editModeWord = " Edit Amount";
+  layout.drawExtras = [] { BlankArea(15, 18, 11, 70); };
+  layout.completionMarkAfterLast = true;
+  layout.pageAfterLast = 2;
+  RunEntryPage(*this, layout);
 }
