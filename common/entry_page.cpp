@@ -124,7 +124,7 @@ class EntryPageRun {
     WinSetFieldColors(kBlack, kCyan);
 
     WinDrawBox(1, 3, 61, 3, layout_.boxBottom, WIN_FRAME_SINGLE);
-    for (const ScreenText& h : layout_.headings) PrintAt(7, h.col, h.text, kBlack, kWhite);
+    for (const ScreenText& h : layout_.headings) PrintAt(h.row, h.col, h.text, kBlack, kWhite);
     for (int r = 1; r <= layout_.itemRows; ++r) {
       int row = layout_.firstCategoryRow + r - 1;
       WinPrint(1, r + 3, 4,
