@@ -31,7 +31,7 @@ void DataInputModule::StartInputModule() {
   LoadControlRecords();
   ReadCaseOptions();
   ProgramStartSteps();
-  if (!params.categoryFile.empty()) LoadCategoryFileRows();
+  if (!CategoryFileName().empty()) LoadCategoryFileRows();
   LoadInput();
   if (handOver.subjectCode == SUBJECT_BUDGET) handOver.printChoice = PRINT_DONE;
   RunInputModule();
@@ -56,7 +56,7 @@ void DataInputModule::ReadEconomicAssumptions() {
 }
 
 void DataInputModule::LoadCategoryFileRows() {
-  CategoryRecord category = LoadCategoryFile(params.categoryFile);
+  CategoryRecord category = LoadCategoryFile(CategoryFileName());
   for (int k = 1; k <= 40; ++k) {
     itemCodes[k] = category.Code(k);
     itemCaptions[k] = category.Caption(k);
@@ -74,7 +74,7 @@ void DataInputModule::WriteModuleHandOverRecord() { WriteHandOverRecord(handOver
 // ---- subject input ----
 
 void DataInputModule::LoadValueInput() {
-  ValueRecord record = ReadValueRecord(params.inputFile, handOver.caseNumber);
+  ValueRecord record = ReadValueRecord(InputFileName(), handOver.caseNumber);
   for (int k = 1; k <= 40; ++k) {
     inputValues[k] = record[k];
     inputTexts[k] = SlotIsRate(k) ? EntryTextFromRate(inputValues[k])
@@ -97,14 +97,14 @@ void DataInputModule::SaveValueInput() {
   }
   ValueRecord record;
   for (int k = 1; k <= 40; ++k) record[k] = inputValues[k];
-  WriteValueRecord(params.inputFile, handOver.caseNumber, record);
+  WriteValueRecord(InputFileName(), handOver.caseNumber, record);
 }
 
 // ---- main flow ----
 
 void DataInputModule::RunInputModule() {
   RepaintScreenFrame();
-  ShowScreenTitle(params.title);
+  ShowScreenTitle(ProgramTitle());
   Blank(22, 4, 77, kWhite, kBlue);
   Blank(23, 4, 77, kBlack, kWhite);
   PrintAt(22, 4,
@@ -123,6 +123,10 @@ void DataInputModule::RunInputModule() {
   RunPageLoop();
 
   ShowExitScreen();
+  LeaveProgram();
+}
+
+void DataInputModule::LeaveProgram() {
   if (saveOnExit == 1) {
     handOver.actionCode = ACTION_RECOMPUTE;
     SaveInput();
@@ -183,9 +187,11 @@ void DataInputModule::HandleOptionsMenu() {
   switch (item) {
     case 1:
       if (entryPage < params.lastPage) ++entryPage;
+      OnPageMoved();
       break;
     case 2:
       if (entryPage > 1) --entryPage;
+      OnPageMoved();
       break;
     case 4:
       saveOnExit = 1;

@@ -57,7 +57,8 @@ class DataInputModule : public plat::Program {
   bool InputAllMode() const { return handOver.actionCode != ACTION_EDIT_DATA; }
 
   // ---- the template's operations ----
-  [[noreturn]] void StartInputModule();
+  // The program's entry; it ends with a program switch.
+  void StartInputModule();
   void LoadControlRecords();
   void ReadModuleHandOverRecord();
   void ReadEconomicAssumptions();
@@ -65,13 +66,16 @@ class DataInputModule : public plat::Program {
   void SaveControlRecords();
   void WriteModuleHandOverRecord();
   void LoadCategoryFileRows();
-  [[noreturn]] void RunInputModule();
-  void BuildOptionsMenu();
+  void RunInputModule();
+  virtual void BuildOptionsMenu();
   void HandleOptionsMenu();
   void RunPageLoop();
   void ShowCompletionDialog();
-  void DefineInputWindows();
+  virtual void DefineInputWindows();
   void ShowExitScreen();
+  // After the exit screen: save (input file, then the control records) and start the
+  // engine, or start the main program writing nothing.
+  virtual void LeaveProgram();
 
   // Reads the input file's record into inputValues and inputTexts, then fills the edit buffers.
   void LoadValueInput();
@@ -91,6 +95,12 @@ class DataInputModule : public plat::Program {
   // Runs the routine of the page; false when the program has none for it.
   virtual bool RunPage(int page) = 0;
   virtual int DefaultPage() const { return 1; }
+  // Programs that serve several subjects choose these once the control records are read.
+  virtual std::string ProgramTitle() const { return params.title; }
+  virtual std::string CategoryFileName() const { return params.categoryFile; }
+  virtual std::string InputFileName() const { return params.inputFile; }
+  // Called when the menu has moved entryPage (programs with a second page counter).
+  virtual void OnPageMoved() {}
   // Whether slot k holds a rate (percent x 100) shown with its decimals.
   virtual bool SlotIsRate(int slot) const { return false; }
   // The input slot edit buffer k belongs to.
