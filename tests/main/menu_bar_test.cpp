@@ -40,6 +40,12 @@ TEST_P(MenuBarChoices, SetTheCodesAndReachTheirScreenOrProgram) {
   EXPECT_EQ(saved.subjectCode, c.subjectCode);
   EXPECT_EQ(saved.helpRequest, c.helpRequest);
   EXPECT_EQ(Text(22, 4, 10), "|  WAIT  |");
+  if (c.actionCode == ACTION_DELETE_CASE) {
+    EXPECT_EQ(Text(23, 6, 36), "Activating Case Action Item Selected");
+  }
+  if (c.actionCode == ACTION_GUIDE_TUTORIAL || c.actionCode == ACTION_GUIDE_CHECKUP) {
+    EXPECT_EQ(Text(23, 6, 38), "Activating Guides Action Item Selected");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -148,3 +148,67 @@ TEST_F(MainProgramTest, DamagedControlFilesStartTheSummary) {
 
 }  // namespace
 }  // namespace main_test
+
+namespace main_test {
+namespace {
+
+using plat::SessionResult;
+
+TEST_F(MainProgramTest, TheInstallationRunComesBackToTheSummary) {
+  if (!plat::IsProgramBuilt("TRAKT3")) GTEST_SKIP() << "no catalogue builder in this build";
+  script.Key(WIN_KEY_ENTER);
+  SessionResult r = RunMain();
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted) << Where(r);
+  EXPECT_EQ(r.road, (std::vector<std::string>{"VTALVO", "TRAKT3", "VTALVO"}));
+  EXPECT_EQ(Text(2, 50, 27), "Summary and Management Menu");
+  EXPECT_TRUE(plat::FileExists("vcat1.cat"));
+}
+
+TEST_F(MainProgramTest, APrintCodeWithoutAJobRestartsTheMainProgram) {
+  HandOverRecord h = Installed();
+  h.actionCode = ACTION_PRINT;
+  h.printChoice = STATUS_PRINTER_CHANGED;
+  WriteControl(h);
+  script.Key(WIN_KEY_ENTER);  // OK on a menu without a job
+  SessionResult r = RunMain("VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << Where(r);
+  EXPECT_EQ(r.stoppedAt, "VTALVO");
+  EXPECT_EQ(SavedHandOver().actionCode, ACTION_PRINT);
+  EXPECT_EQ(Text(2, 50, 21), "Continue Print Option");
+}
+
+TEST_F(MainProgramTest, CodesOutsideTheirTablesTakeTheirDefaults) {
+  HandOverRecord h = Installed();
+  h.actionCode = ACTION_PRINT;
+  h.printChoice = PRINT_ALL_DATAGUIDES;
+  CaseOptionsRecord options = Options();
+  options.printerType = 99;
+  options.analysisType = -4;
+  options.bypassOption = 9;
+  WriteControl(h, options);
+  auto check = [&] {
+    EXPECT_EQ(Text(15, 19, 13), "Laser Printer");
+    EXPECT_EQ(Text(16, 19, 33), "Letter Quality-Stop Between Pages");
+  };
+  RunMain();
+  check();
+  script.Key(WIN_KEY_ESC).Key(WIN_KEY_F1);  // to the summary, then out through help
+  SessionResult r = RunMain("TRAKT7");
+  ASSERT_EQ(r.stoppedAt, "TRAKT7") << Where(r);
+  EXPECT_EQ(SavedOptions().printerType, 1);
+  EXPECT_EQ(SavedOptions().analysisType, ANALYSIS_US);
+  EXPECT_EQ(SavedOptions().bypassOption, BYPASS_NONE);
+}
+
+TEST_F(MainProgramTest, AMonochromeDisplayUsesTheBlackAndWhitePalette) {
+  script.displayType = 1;
+  WriteControl(Installed());
+  RunMain();
+  EXPECT_EQ(Text(6, 33, 11), "-Data Reqd-");
+  EXPECT_EQ(Fg(6, 33), 0);
+  EXPECT_EQ(Bg(6, 33), 7);  // green is white here
+  EXPECT_EQ(Bg(22, 10), 0);  // blue is black
+}
+
+}  // namespace
+}  // namespace main_test

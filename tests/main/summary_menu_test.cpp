@@ -15,7 +15,7 @@ TEST_F(MainProgramTest, SummaryShowsAmountsRatesAndDataMarks) {
   master[6] = 8000000;    // assets: net worth 8,000,000
   master[3] = 400;        // inflation 4.00 %
   master[4] = 2800;       // tax rate 28 %: taxable breakeven 5.56 %
-  master[5] = 0;          // emergency fund 0
+  master[5] = 123456789;  // nine digits: every one shown
   MarkAnalysed({SUBJECT_BUDGET, SUBJECT_NET_WORTH, SUBJECT_ECONOMIC}, master);
   CaseHeaderRecord header;
   header.caseName = "Smith Family";
@@ -37,7 +37,7 @@ TEST_F(MainProgramTest, SummaryShowsAmountsRatesAndDataMarks) {
   EXPECT_EQ(Text(6, 65, 10), "   8000000");
   EXPECT_EQ(Text(7, 49, 8), "   4.00%");
   EXPECT_EQ(Text(7, 67, 8), "   5.56%");
-  EXPECT_EQ(Text(8, 65, 10), "         0");
+  EXPECT_EQ(Text(8, 65, 10), " 123456789");
   EXPECT_EQ(Text(10, 50, 11), " Ann       ");
   EXPECT_EQ(Fg(10, 51), 7);
   EXPECT_EQ(Bg(10, 51), 1);
@@ -167,6 +167,7 @@ TEST_P(SubjectButtons, WithDataEditStartsTheInputProgram) {
   EXPECT_EQ(SavedHandOver().subjectCode, GetParam().subject);
   EXPECT_EQ(Text(2, 50, 23), "Summary-Input/Edit Data");
   EXPECT_EQ(Text(10, 26, 33), "Activating Data Input/Edit Module");
+  EXPECT_EQ(Text(23, 6, 41), "Activating Summary Data Input/Edit Module");
 }
 
 TEST_P(SubjectButtons, WithoutDataInputDataStartsTheInputProgram) {
