@@ -371,3 +371,16 @@ TEST(BudgetEdit, ReturnToScreenThenExitWithoutSavingDiscardsTheRun) {
   EXPECT_EQ(input_test::Input("vmod1.dat"), ValueRecord{});
   EXPECT_EQ(ReadHandOverRecord().actionCode, ACTION_INPUT_ALL);
 }
+
+TEST(BudgetRoad, SavingRecomputesTheBudgetResults) {
+  ScriptedSession s;
+  WriteCase();
+  TypeEveryField(s);
+  s.script.Key(WIN_KEY_ENTER);
+  SessionResult r = s.Run("TRAKT8", "VTALVO");
+  ASSERT_EQ(r.stoppedAt, "VTALVO");
+  EXPECT_EQ(r.road, (std::vector<std::string>{"TRAKT8", "TRAKT3"}));
+  ValueRecord master = ReadValueRecord(kMasterResultsFile, 1);
+  EXPECT_EQ(master[10], 4000 + 2000 + 150);                      // monthly income
+  EXPECT_EQ(master[1], 600 + 1200 + 0 + 0 + 755 + 80 + 90 + 11 + 15);  // C(1)-C(8), C(12)
+}

@@ -175,3 +175,15 @@ TEST(NetWorthEdit, MenuMovesBetweenPagesWithinTheirBounds) {
     EXPECT_EQ(s.Text(6, 36, 6), c.page);
   }
 }
+
+TEST(NetWorthRoad, SavingRecomputesTheNetWorthResults) {
+  ScriptedSession s;
+  WriteNetWorthCase(ACTION_INPUT_ALL);
+  TypeEveryField(s);
+  s.script.Key(WIN_KEY_ENTER);
+  SessionResult r = s.Run("TRAKT10", "VTALVO");
+  ASSERT_EQ(r.stoppedAt, "VTALVO");
+  ValueRecord master = ReadValueRecord(kMasterResultsFile, 1);
+  EXPECT_EQ(master[7], -(1 + 2 + 3 + 4 + 5 + 6));  // liabilities E(1) to E(6)
+  EXPECT_EQ(master[8], 1000 + 2000 + 3000);        // cash D(1) to D(3)
+}
