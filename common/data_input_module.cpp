@@ -213,6 +213,14 @@ void DataInputModule::RunPageLoop() {
   } while (!leavePages);
 }
 
+bool DataInputModule::FirstInputAllEntry(int page) {
+  if (!InputAllMode() || page < 0 || page >= static_cast<int>(pagesSuggested_.size()) ||
+      pagesSuggested_[page])
+    return false;
+  pagesSuggested_[page] = true;
+  return true;
+}
+
 void DataInputModule::CloseCommentWindow() {
   if (!commentWindowOpen) return;
   WinClose(5);

@@ -55,6 +55,9 @@ class DataInputModule : public plat::Program {
   bool completionMark = false;
 
   bool InputAllMode() const { return handOver.actionCode != ACTION_EDIT_DATA; }
+  // True on the first entry of the page in input-all mode in this run, when a page
+  // may place suggested or indicated values into its edit buffers; false after.
+  bool FirstInputAllEntry(int page);
 
   // ---- the template's operations ----
   // The program's entry; it ends with a program switch.
@@ -105,4 +108,7 @@ class DataInputModule : public plat::Program {
   virtual bool SlotIsRate(int slot) const { return false; }
   // The input slot edit buffer k belongs to.
   virtual int BufferSlot(int buffer) const { return buffer; }
+
+ private:
+  std::array<bool, 16> pagesSuggested_{};  // pages whose input-all suggestions are made
 };

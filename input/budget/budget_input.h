@@ -33,6 +33,4 @@ class Trakt8Program : public DataInputModule {
 
  private:
   void DrawAssist() const;
-  // Page 2's input-all prefill of C(11) is made once in the run.
-  bool socialSecurityPrefilled_ = false;
 };

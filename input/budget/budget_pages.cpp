@@ -131,8 +131,7 @@ void Trakt8Program::BudgetPage1() {
 }
 
 void Trakt8Program::BudgetPage2() {
-  if (InputAllMode() && !socialSecurityPrefilled_) {
-    socialSecurityPrefilled_ = true;
+  if (FirstInputAllEntry(2)) {
     editBuffers[kSocialSecurityBuffer] = EditBufferText(EntryTextFromValue(plat::SaturateInt32(ComputeAssist().computedTotal)));
   }
   EntryPageLayout layout = BudgetPageLayout(2, 11, kPage2, 5, 14);
