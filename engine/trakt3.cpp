@@ -11,6 +11,7 @@
 #include "engine/result_records.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ constexpr int kReadyRow = 22;
 constexpr int kReadyCol = 7;
 constexpr int kReadyForeground = 7;  // white
 constexpr int kReadyBackground = 1;  // blue
+constexpr int kReadyPauseSeconds = 1;
 
 class Trakt3Program : public plat::Program {
  public:
@@ -97,6 +99,9 @@ class Trakt3Program : public plat::Program {
     Locate(kReadyRow, kReadyCol);
     PrintText("| Ready |");
     PrintLineEnd();
+    // The terminal is given back at the session's end; hold the message long
+    // enough to be read.
+    Pause(kReadyPauseSeconds);
     EndSession(0);
   }
 
