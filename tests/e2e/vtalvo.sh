@@ -92,26 +92,34 @@ wait_for "back-in-shell"
 grep -qa "12-21-2026" "$case_dir/vcse1.dat" || fail "the case header's date was not stamped"
 
 # --- a choice that starts another program comes back to the summary ---
-# F1 starts the help program; until it is built the session ends with the runner's message.
+# [Budget] without data, "Input Data", then TRAKT8's " Exit - Do NOT Save New Data".
 run "$bin/VTALVO $case_dir"
 wait_for "Summary and Management Menu"
-tm send-keys -t e2e F1
+tm send-keys -t e2e Enter
+wait_for " Input/Print DataGuide Option "
+tm send-keys -t e2e Enter
 for _ in $(seq 50); do
   ended && break
-  screen | grep -qF "Activating Help Item Selected" && ! screen | grep -qF "WAIT" && break
+  screen | grep -qF "Summary and Management Menu" || break
   sleep 0.1
 done
 if ended; then
-  [ "$(cat "$work/status")" = 1 ] || fail "help switch: exit status $(cat "$work/status")"
-  grep -q 'TRAKT7' "$work/err" || fail "no message naming TRAKT7: $(cat "$work/err")"
-  echo "vtalvo.sh: the help program is not in this build; its road is left for later"
+  # Until the budget input is built the session ends with the runner's message.
+  [ "$(cat "$work/status")" = 1 ] || fail "budget switch: exit status $(cat "$work/status")"
+  grep -q 'TRAKT8' "$work/err" || fail "no message naming TRAKT8: $(cat "$work/err")"
+  echo "vtalvo.sh: the budget input is not in this build; its road is left for later"
 else
-  tm send-keys -t e2e Escape
+  sleep 0.5
+  tm send-keys -t e2e M-x
+  sleep 0.3
+  tm send-keys -t e2e e
   wait_for "Summary and Management Menu"
+  row 6 | grep -qF -- "-Data Reqd-" || fail "budget without data after the road: $(row 6)"
   tm send-keys -t e2e M-x
   wait_for "Confirm Exit"
   tm send-keys -t e2e x
-  wait_status || fail "Confirm Exit after help did not end the session"
+  wait_status || fail "Confirm Exit after the budget road did not end the session"
+  [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "exit after the budget road: status $(cat "$work/status")"
 fi
 
 if [ "$failures" -ne 0 ]; then
