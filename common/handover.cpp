@@ -97,6 +97,13 @@ void WriteHandOverRecord(const HandOverRecord& handOver) {
   plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(handOver));
 }
 
+void WriteHandOverRecordBlankSpare(const HandOverRecord& handOver) {
+  OpenHandOverFile();
+  HandOverRecord blanked = handOver;
+  blanked.spareText.clear();  // written blank-padded to its width
+  WriteHandOverRecord(blanked);
+}
+
 void WriteHandOverRecord(const HandOverRecord& handOver, CaseOptionsRecord& caseOptions,
                          const CaseHeaderRecord& caseHeader) {
   WriteHandOverRecord(handOver);

@@ -161,6 +161,9 @@ void OpenHandOverFile();
 HandOverRecord ReadHandOverRecord();
 // Writes only record 1 of vpopn.ctr (the module programs' form).
 void WriteHandOverRecord(const HandOverRecord& handOver);
+// The print path's, the DataGuide printer's and the help viewer's form: creates
+// the file when missing and writes record 1 with spareText as 18 blanks.
+void WriteHandOverRecordBlankSpare(const HandOverRecord& handOver);
 // The main program's form: record 1, then the report names derived from the
 // case header into caseOptions, then caseOptions at record caseNumber.
 void WriteHandOverRecord(const HandOverRecord& handOver, CaseOptionsRecord& caseOptions,

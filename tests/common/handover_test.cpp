@@ -255,3 +255,15 @@ TEST(SwitchRulesTest, RulesApplyTheirCodesAndKeepTheRest) {
 }
 
 }  // namespace
+
+TEST(HandOverRecordTest, BlankSpareFormCreatesTheFileAndBlanksOnlySpareText) {
+  testing_support::TempCaseDir dir;
+  HandOverRecord h = SampleHandOver();
+  WriteHandOverRecordBlankSpare(h);
+  plat::Bytes file = plat::ReadWholeFile(kHandOverFile);
+  ASSERT_EQ(file.size(), 128u);
+  EXPECT_EQ(Raw(file, 52, 18), std::string(18, ' '));
+  HandOverRecord expected = h;
+  expected.spareText = "";
+  EXPECT_EQ(LoadHandOver(), expected);
+}
