@@ -75,7 +75,7 @@ void VtalvoProgram::DispatchChoice() {
   PrintBlanks(23, 4, 74, pal.black, pal.white);
   ShowWaitMark();
 
-  if (handOver.helpRequest > 10) {
+  if (handOver.helpRequest > HELP_REQUEST_STARTS_HELP) {
     statusText = titleText = boxText = "Activating Help Item Selected";
     ShowDispatchStatus();
     ShowActivatingBox();

@@ -1,24 +1,9 @@
-// The main program's records: the control records, the case header and the
-// summary values, read once at start-up and held as the program's state.
+// The shared record and frame routines on the main program's state.
 #include "common/screen_frame.h"
 #include "main/vtalvo.h"
 #include "platform/convert.h"
 
 namespace vtalvo {
-
-void VtalvoProgram::LoadControlRecords() {
-  handOver = LoadHandOver();
-  // The main program always starts in its own colours, on case 1.
-  handOver.spareInt4 = 0;
-  handOver.screenForeground = DEFAULT_SCREEN_FOREGROUND;
-  handOver.screenBackground = DEFAULT_SCREEN_BACKGROUND;
-  handOver.backgroundFillChar = DEFAULT_FILL_CHAR;
-  handOver.caseNumber = CASE_NUMBER_DEFAULT;
-  caseOptions = ReadCaseOptionsRecord(handOver.caseNumber);
-  FieldCaseHeader();
-  caseHeader = ReadCaseHeader();
-  summary = LoadSummaryResults(handOver.caseNumber);
-}
 
 void VtalvoProgram::SaveHandOver() { ::SaveHandOver(handOver, caseOptions, caseHeader); }
 

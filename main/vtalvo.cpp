@@ -32,7 +32,17 @@ void VtalvoProgram::StartMainProgram() {
   // terminal shows no colours (or NO_COLOR asks for none).
   monochrome = VideoDisplayType() == 1;
   pal = monochrome ? kMonochromePalette : kColourPalette;
-  LoadControlRecords();
+  handOver = LoadHandOver();
+  // The main program always starts in its own colours, on case 1.
+  handOver.spareInt4 = 0;
+  handOver.screenForeground = DEFAULT_SCREEN_FOREGROUND;
+  handOver.screenBackground = DEFAULT_SCREEN_BACKGROUND;
+  handOver.backgroundFillChar = DEFAULT_FILL_CHAR;
+  handOver.caseNumber = CASE_NUMBER_DEFAULT;
+  caseOptions = ReadCaseOptionsRecord(handOver.caseNumber);
+  FieldCaseHeader();
+  caseHeader = ReadCaseHeader();
+  summary = LoadSummaryResults(handOver.caseNumber);
   CheckInstallation();
 }
 

@@ -77,7 +77,6 @@ class VtalvoProgram : public plat::Program {
   void LeaveOptionScreen();
 
   // Records and shared helpers, on the program-wide state.
-  void LoadControlRecords();
   void SaveHandOver();
   void WriteCaseHeader();
   void PaintScreenFrame();

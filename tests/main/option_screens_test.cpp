@@ -90,6 +90,29 @@ TEST_F(MainProgramTest, EscAndTheCancelSpotLeaveTheOptionsAlone) {
   }
 }
 
+TEST_F(MainProgramTest, AClickOnAnEntryChoosesIt) {
+  WriteControl(Installed());
+  // "[ ByPass Education Only  ]" is entry 2, at row 11.
+  script.Alt('o').Key('b').Click(11, 50).Key(WIN_KEY_F1);
+  SessionResult r = RunMain("TRAKT7");
+  ASSERT_EQ(r.stoppedAt, "TRAKT7") << Where(r);
+  EXPECT_EQ(SavedOptions().bypassOption, BYPASS_EDUCATION);
+}
+
+TEST_F(MainProgramTest, ClicksOnThePrintActionButtons) {
+  HandOverRecord h = Installed();
+  h.actionCode = ACTION_PRINT;
+  h.printChoice = PRINT_SUMMARY_REPORT;
+  h.subjectCode = SUBJECT_OVERVIEW;
+  WriteControl(h);
+  // [ Printer ], the last printer type, then [   OK   ].
+  script.Click(19, 58).Click(17, 50).Click(19, 20);
+  SessionResult r = RunMain("TRAKT2");
+  ASSERT_EQ(r.stoppedAt, "TRAKT2") << Where(r);
+  EXPECT_EQ(SavedOptions().printerType, PRINTER_DAISY_CONTINUOUS);
+  EXPECT_EQ(SavedHandOver().printChoice, PRINT_SUMMARY_REPORT);
+}
+
 TEST_F(MainProgramTest, AltAndF1DoNothingOnAnOptionScreen) {
   WriteControl(Installed());
   script.Alt('o').Key('u').Alt('c').Key(WIN_KEY_F1);
