@@ -187,3 +187,30 @@ TEST(NetWorthRoad, SavingRecomputesTheNetWorthResults) {
   EXPECT_EQ(master[7], -(1 + 2 + 3 + 4 + 5 + 6));  // liabilities E(1) to E(6)
   EXPECT_EQ(master[8], 1000 + 2000 + 3000);        // cash D(1) to D(3)
 }
+
+// From the summary of a fresh installation: [Net Worth], "Input Data", every field,
+// save; the summary shows the net worth; the subject opens again in edit mode.
+TEST(NetWorthRoad, FromTheSummaryThroughInputAndBack) {
+  for (bool reopen : {false, true}) {
+    SCOPED_TRACE(reopen ? "reopened" : "summary");
+    ScriptedSession s;
+    s.script.Key(WIN_KEY_ENTER);  // the installation alert
+    s.script.Click(6, 48);        // [Net Worth]
+    s.script.Key(WIN_KEY_ENTER);  // "Input Data"
+    TypeEveryField(s);
+    s.script.Key(WIN_KEY_ENTER);  // " Exit Saving Data "
+    if (reopen) s.script.Click(6, 48).Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER);  // "Edit/Input Data"
+    SessionResult r = s.Run("VTALVO");
+    ASSERT_EQ(r.how, SessionResult::kScriptExhausted) << r.message;
+    if (!reopen) {
+      // Assets D(1) to D(8) 36000 and D(11) to D(18) 196, less liabilities of -21.
+      EXPECT_EQ(s.Text(6, 65, 10), "     36217");
+      continue;
+    }
+    EXPECT_EQ(r.road, (std::vector<std::string>{"VTALVO", "TRAKT3", "VTALVO", "TRAKT10", "TRAKT3",
+                                                "VTALVO", "TRAKT10"}));
+    EXPECT_EQ(s.Text(6, 11, 42), " Edit Data Information - Page 1 of 3 Pages");
+    EXPECT_EQ(s.Text(8, 51, 9), " 1000    ");
+    EXPECT_EQ(s.Text(8, 62, 6), " 1.5  ");
+  }
+}
