@@ -43,26 +43,27 @@ ValueRecord Values(std::initializer_list<int32_t> first) {
 }
 
 struct Subject {
+  const char* name;
   int code;
   const char* inputFile;
   ValueRecord input;
 };
 
 const Subject kSubjects[] = {
-    {SUBJECT_BUDGET, kBudgetInputFile, Values({4200, 2500, 300, 650, 1800, 420, 200, 150, 380, 260, 240, 500, 900, 520, 100})},
-    {SUBJECT_NET_WORTH, kNetWorthInputFile,
+    {"budget", SUBJECT_BUDGET, kBudgetInputFile, Values({4200, 2500, 300, 650, 1800, 420, 200, 150, 380, 260, 240, 500, 900, 520, 100})},
+    {"net worth", SUBJECT_NET_WORTH, kNetWorthInputFile,
      Values({2000, 50, 10000, 400, 500, 0, 30000, 700, 20000, 600, 0, 0, 80000, 650, 20000, 500, 40000, 600, 0, 0,
              250000, 15000, 22000, 5000, 3000, 0, 10000, 2000, 180000, 12000, 5000, 3000, 0, 1000})},
-    {SUBJECT_ECONOMIC, kEconomicInputFile, Values({800, 300, 2800, 15000})},
-    {SUBJECT_EDUCATION, kEducationInputFile, Values({})},
-    {SUBJECT_RETIREMENT, kRetirementInputFile,
+    {"economic", SUBJECT_ECONOMIC, kEconomicInputFile, Values({800, 300, 2800, 15000})},
+    {"education", SUBJECT_EDUCATION, kEducationInputFile, Values({})},
+    {"retirement", SUBJECT_RETIREMENT, kRetirementInputFile,
      Values({800, 300, 2800, 700, 300, 2000, 45, 65, 50, 62, 40000, 3000, 700, 150000, 6000, 750, 5000, 500, 200,
              1800, 250, 600, 0, 20000, 90000, 4000, 700, 2000, 650, 6000, 0, 0, 1400, 250, 300, 0, 10000})},
-    {SUBJECT_LIFE_INSURANCE, kLifeInsuranceInputFile,
+    {"life insurance", SUBJECT_LIFE_INSURANCE, kLifeInsuranceInputFile,
      Values({4000, 1500, 500, 0, 10, 15000, 25000, 250000, 100000, 30000, 3000, 2500, 800, 200, 0, 12000, 5000, 200,
              0, 1000})},
-    {SUBJECT_ESTATE, kEstateInputFile, Values({15000, 400000, 900000, 150000, 50000, 25000, 60000, 0, 0})},
-    {SUBJECT_INCOME_PROTECTION, kIncomeProtectionInputFile,
+    {"estate", SUBJECT_ESTATE, kEstateInputFile, Values({15000, 400000, 900000, 150000, 50000, 25000, 60000, 0, 0})},
+    {"income protection", SUBJECT_INCOME_PROTECTION, kIncomeProtectionInputFile,
      Values({3000, 500, 400, 0, 0, 100, 200, 0, 50, 2500, 300, 200, 100, 1800, 50, 75, 150, 25})},
 };
 
@@ -89,7 +90,7 @@ void BM_Recompute(benchmark::State& state) {
     plat::SessionResult result = plat::RunSession("TRAKT3", options);
     if (result.how != plat::SessionResult::kStopped) state.SkipWithError(result.message.c_str());
   }
-  state.SetLabel(subject.inputFile);
+  state.SetLabel(subject.name);
 }
 BENCHMARK(BM_Recompute)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 

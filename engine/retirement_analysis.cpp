@@ -196,7 +196,7 @@ void AnalysisEngine::AnalyseRetirement() {
     Funding regular = FundCapital(date.capitalNeeded, pre == 100.0f, pre / 100.0, i, years);
     date.lumpSumNow = regular.lumpSumNow;
     date.yearlyDeposit = regular.yearlyDeposit;
-    Funding qualified = FundCapital(date.capitalNeeded, q == 100, q / 100.0, j, years);
+    Funding qualified = FundCapital(date.capitalNeeded, q == 100, j, j, years);
     date.qualifiedLumpSumNow = qualified.lumpSumNow;
     date.qualifiedYearlyDeposit = qualified.yearlyDeposit;
     if (monthlyShortfall < 1) {

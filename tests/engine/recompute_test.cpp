@@ -92,6 +92,8 @@ TEST_F(RecomputeRun, BudgetRunRewritesAllFourFilesWithTheirCopies) {
   EXPECT_EQ(plat::ReadWholeFile(kBudgetInputFile), input);
   EXPECT_FALSE(std::filesystem::exists("vcat1.cat"));
   EXPECT_EQ(plat::ReadWholeFile(kMasterResultsFile).size(), 512u);
+  // The run is invisible: nothing is written on the screen.
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(session.Row(row), std::string(80, ' ')) << "row " << row;
 }
 
 TEST_F(RecomputeRun, FreshCaseWithoutFilesReadsZeros) {
