@@ -78,6 +78,27 @@ TEST(NetWorthPages, RateFieldsTakeOnePointAndShowTheirOwnHint) {
             "NOTE: Rate of Return on this Item. Include Average Interest, Dividends,");
 }
 
+TEST(NetWorthPages, RetirementAccountNoteFollowsTheAnalysisType) {
+  struct Case {
+    int analysisType;
+    const char* note;
+  };
+  const Case cases[] = {
+      {ANALYSIS_US, " NOTE: Personal Retirement Accounts Include IRA, SEP, Keogh, 401K,"},
+      {ANALYSIS_INTERNATIONAL,
+       " NOTE: Personal Retirement Accounts Include Any Accounts Specifically"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.analysisType);
+    ScriptedSession s;
+    WriteCase({.subjectCode = SUBJECT_NET_WORTH, .analysisType = c.analysisType});
+    s.script.Click(14, 55);  // D(7)'s amount
+    s.Run("TRAKT10", "TRAKT3,VTALVO");
+    EXPECT_EQ(s.Text(19, 5, static_cast<int>(std::string(c.note).size())), c.note);
+    EXPECT_EQ(s.Text(23, 25, 24), "Your Retirement Accounts");
+  }
+}
+
 TEST(NetWorthPages, LaterPagesDrawIntoPageOnesWindow) {
   ScriptedSession s;
   WriteNetWorthCase(ACTION_INPUT_ALL);
