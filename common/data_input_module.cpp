@@ -15,10 +15,6 @@ namespace {
 constexpr int kBlack = 0, kBlue = 1, kBrown = 6, kWhite = 7,
               kBrightWhite = 15;
 
-void Blank(int row, int first, int last, int fg, int bg) {
-  PrintAt(row, first, std::string(last - first + 1, ' '), fg, bg);
-}
-
 }  // namespace
 
 DataInputModule::DataInputModule(DataInputParams p) : params(std::move(p)) {
@@ -39,7 +35,7 @@ void DataInputModule::StartInputModule() {
 
 void DataInputModule::LoadControlRecords() {
   ReadModuleHandOverRecord();
-  if (handOver.caseNumber == 0) handOver.caseNumber = 1;
+  handOver.caseNumber = static_cast<int16_t>(CaseNumberOrDefault(handOver.caseNumber));
   if (handOver.subjectCode > 20) handOver.subjectCode -= 20;
   ReadStartupValues();
 }
@@ -105,13 +101,13 @@ void DataInputModule::SaveValueInput() {
 void DataInputModule::RunInputModule() {
   RepaintScreenFrame();
   ShowScreenTitle(ProgramTitle());
-  Blank(22, 4, 77, kWhite, kBlue);
-  Blank(23, 4, 77, kBlack, kWhite);
+  BlankColumns(22, 4, 77, kWhite, kBlue);
+  BlankColumns(23, 4, 77, kBlack, kWhite);
   PrintAt(22, 4,
           "Enter Data, (Edit with \x11\xC4), Enter\x11\xC4\xD9=Select" +
               params.firstScreenHelpEnding,
           kBrightWhite, kBlue);
-  Blank(23, 4, 77, kBlack, kWhite);
+  BlankColumns(23, 4, 77, kBlack, kWhite);
 
   MouseReset();
   MouseHide();
@@ -140,7 +136,7 @@ void DataInputModule::LeaveProgram() {
 void DataInputModule::ShowExitScreen() {
   MouseHide();
   RepaintScreenFrame();
-  Blank(1, 1, 80, kWhite, kBrown);
+  BlankColumns(1, 1, 80, kWhite, kBrown);
   DrawBox(20, 60, 8, 13, 1, WIN_FRAME_DOUBLE, kWhite, kBlue);
   PrintAt(10, 22, " Returning to Summary/Management Menu ", kWhite, kBlue);
   if (saveOnExit == 1)
@@ -148,8 +144,8 @@ void DataInputModule::ShowExitScreen() {
   else
     PrintAt(11, 26, " NOT Saving New/Changed Data ", kWhite, kBlue);
   ShowScreenTitle("Return to Summary/Mgmt Menu");
-  Blank(22, 3, 78, kWhite, kBlue);
-  Blank(23, 4, 77, kBlack, kWhite);
+  BlankColumns(22, 3, 78, kWhite, kBlue);
+  BlankColumns(23, 4, 77, kBlack, kWhite);
   PrintAt(23, 6, "Returning to Program Summary Screen and Management Menu", kBlack, kWhite);
   ShowWaitMark();
 }
@@ -229,10 +225,10 @@ void DataInputModule::CloseCommentWindow() {
 
 void DataInputModule::ShowCompletionDialog() {
   CloseCommentWindow();
-  Blank(1, 1, 80, kBlack, kBrown);
-  Blank(22, 4, 78, kBrightWhite, kBlue);
+  BlankColumns(1, 1, 80, kBlack, kBrown);
+  BlankColumns(22, 4, 78, kBrightWhite, kBlue);
   PrintAt(22, 22, " Tab to Choice, Then Enter\x11\xC4\xD9=Select", kBrightWhite, kBlue);
-  Blank(23, 4, 77, kBlack, kWhite);
+  BlankColumns(23, 4, 77, kBlack, kWhite);
   PrintAt(23, 6, "Option to Exit Saving Data or Review/Edit Selected Data Inputs", kBlack, kWhite);
   int choice = AlertBox(5, 9,
                         {" ", " ---------------------------------------|",

@@ -46,11 +46,11 @@ std::string FittedText(int32_t value, int decimals) {
   return SignedText(v < 0 ? -limit : limit, decimals);
 }
 
-void Blank(int row, int first, int last, int fg, int bg) {
+}  // namespace
+
+void BlankColumns(int row, int first, int last, int fg, int bg) {
   PrintAt(row, first, std::string(last - first + 1, ' '), fg, bg);
 }
-
-}  // namespace
 
 std::string EntryTextFromValue(int32_t value) { return FittedText(value, 0); }
 std::string EntryTextFromRate(int32_t value) { return FittedText(value, 2); }
@@ -61,7 +61,7 @@ std::string EditBufferText(const std::string& text) {
 }
 
 void ShowPageKeyHelp(const DataInputModule& module) {
-  Blank(22, 4, 78, kWhite, kBlue);
+  BlankColumns(22, 4, 78, kWhite, kBlue);
   if (module.InputAllMode()) {
     PrintAt(22, 6,
             "Enter Data, (Edit=\x11\xC4),Then Enter\x11\xC4\xD9=OK" +
@@ -109,7 +109,7 @@ class EntryPageRun {
     const std::string mode =
         m_.InputAllMode() ? " Input All Data Information -" : " Edit Data Information -";
     if (layout_.openWindow) {
-      Blank(6, 10, 70, kBrightWhite, kBrown);
+      BlankColumns(6, 10, 70, kBrightWhite, kBrown);
       PrintAt(6, 11,
               mode + " Page " + std::to_string(layout_.page) + " of " +
                   std::to_string(m_.params.pageCount) + " Pages",
@@ -212,7 +212,7 @@ class EntryPageRun {
   }
 
   void RunOptionsMenu() {
-    Blank(22, 4, 78, kWhite, kBlue);
+    BlankColumns(22, 4, 78, kWhite, kBlue);
     PrintAt(22, 6, "HighLighted Letter or Arrows to Choice - Then Enter(Return)\x11\xC4\xD9=Select ",
             kBrightWhite, kBlue);
     MenuRun();
@@ -223,7 +223,7 @@ class EntryPageRun {
   void ShowHint(int item) {
     if (item < 1 || item > static_cast<int>(layout_.hints.size())) return;
     const HintLayout& h = layout_.hints[item - 1];
-    Blank(23, 4, 77, kBlack, kWhite);
+    BlankColumns(23, 4, 77, kBlack, kWhite);
     PrintAt(23, 6, m_.InputAllMode() ? layout_.inputModeWord : layout_.editModeWord, kBlack, kWhite);
     if (!h.kindWord.empty()) PrintAt(23, h.kindCol, h.kindWord, kBlack, kWhite);
     PrintAt(23, h.labelCol,
@@ -241,7 +241,7 @@ class EntryPageRun {
     WinSetColors(kBlack, kWhite, kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlack);
     WinOpen(5);
     m_.commentWindowOpen = 1;
-    Blank(c.top, 5, 75, kBrightWhite, kMagenta);
+    BlankColumns(c.top, 5, 75, kBrightWhite, kMagenta);
     PrintAt(c.top, 6, m_.params.commentTitle, kBrightWhite, kMagenta);
     for (size_t i = 0; i < c.lines.size(); ++i)
       PrintAt(c.top + 1 + static_cast<int>(i), layout_.commentCol, c.lines[i], kBlack, kWhite);

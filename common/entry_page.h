@@ -99,5 +99,8 @@ struct EntryPageLayout {
 // Runs the page until entryPage no longer names it or the program leaves.
 void RunEntryPage(DataInputModule& module, const EntryPageLayout& layout);
 
+// Columns first to last of a row blanked in the colours.
+void BlankColumns(int row, int first, int last, int fg, int bg);
+
 // Key help of the entry pages (row 22), by mode.
 void ShowPageKeyHelp(const DataInputModule& module);

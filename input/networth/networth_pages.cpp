@@ -96,8 +96,7 @@ const RowText kPage3[] = {
 constexpr int kCommentTop = 18, kCommentBottom = 21;
 
 void BlankArea(int top, int bottom, int first, int last) {
-  for (int row = top; row <= bottom; ++row)
-    PrintAt(row, first, std::string(last - first + 1, ' '), kBlack, kWhite);
+  for (int row = top; row <= bottom; ++row) BlankColumns(row, first, last, kBlack, kWhite);
 }
 
 // Pages 2 and 3: one amount per row, drawn into page 1's window.
