@@ -1,0 +1,55 @@
+// From the summary to the budget report and back, in the script back-end.
+#include "tests/viewers/viewer_fixture.h"
+
+namespace viewer_test {
+namespace {
+
+class SummaryRoad : public ViewerCase {
+ protected:
+  void SetUp() override {
+    HandOverRecord h;
+    h.setupMarker = SETUP_DONE;
+    plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+    CaseOptionsRecord o;
+    o.bypassOption = BYPASS_NONE;
+    o.analysisType = ANALYSIS_US;
+    o.printerType = 1;
+    WriteCaseOptionsRecord(o, 1);
+    WriteCatalogueFile(kBudgetCategoryFile);
+    WriteSlots(kBudgetInputFile, {{1, 4000}, {2, 2000}, {4, 800}});
+    // The budget analysed: its data flag and the engine's totals.
+    WriteSlots(kMasterResultsFile, {{1, 800}, {10, 6000}, {31, 1}});
+    // [Budget] is the first button; "View Report Data Details" the first entry of its menu.
+    s.script.Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER);
+  }
+};
+
+TEST_F(SummaryRoad, BudgetButtonOpensTheReportOnPageOne) {
+  plat::SessionResult r = s.Run("VTALVO");
+  ASSERT_EQ(r.how, plat::SessionResult::kScriptExhausted) << r.message;
+  EXPECT_EQ(r.road, (std::vector<std::string>{"VTALVO", "TRAKT9"}));
+  ExpectShown({
+      {2, 50, " Income/Expense-Pg 1 of 5 Pgs"},
+      {10, 10, "   B(1)  Salary of  Yourself  :........     4000      66.67% "},
+      {14, 10, "Total Monthly Income:..................     6000     100.00% "},
+      {23, 31, "(Page 1 of 5 Pages)"},
+  });
+  // The main program's title bar and case line stay under the viewer.
+  EXPECT_NE(s.Row(2).find("TALVO-VEXO FINANCIAL"), std::string::npos) << s.Row(2);
+  EXPECT_NE(s.Row(3).find("Case #"), std::string::npos) << s.Row(3);
+}
+
+TEST_F(SummaryRoad, EscReturnsToTheSummaryWithTheRecordsAsTheyWere) {
+  s.script.Key(WIN_KEY_PGDN).Key(WIN_KEY_PGDN).Key(WIN_KEY_PGUP).Key(WIN_KEY_ESC);
+  plat::SessionResult r = s.Run("VTALVO");
+  ASSERT_EQ(r.how, plat::SessionResult::kScriptExhausted) << r.message;
+  EXPECT_EQ(r.road, (std::vector<std::string>{"VTALVO", "TRAKT9", "VTALVO"}));
+  std::string screen = Screen();
+  EXPECT_NE(screen.find("Summary and Management Menu"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Income/Expense-Pg"), std::string::npos) << screen;
+  HandOverRecord h = ReadHandOverRecord();
+  EXPECT_EQ(h.subjectCode, SUBJECT_BUDGET);
+}
+
+}  // namespace
+}  // namespace viewer_test
