@@ -62,11 +62,14 @@ void ReportViewerModule::StartReportViewer() {
   subject = nullptr;
   for (const ReportSubject& s : parameters_.subjects)
     if (s.subjectCode == handOver.subjectCode) subject = &s;
-  reportTitle = subject ? subject->reportTitle : "";
+  // A subject without a report blanks the previous program's title.
+  reportTitle = subject ? subject->reportTitle : std::string(29, ' ');
   pageCount = static_cast<int16_t>(subject ? subject->pageCount : 1);
 
   LoadReportData();
   if (parameters_.loadsResults) LoadMasterValues();
+  if (!parameters_.categoriesPerPage) LoadReportCategories();
+  AfterDataLoaded();
 
   // The frame: background, status box, report box and hot spots.
   MouseHide();
@@ -168,7 +171,7 @@ void ReportViewerModule::DrawReportPage() {
   ClearReportArea();
   RefreshViewerFrame();
   ResetPageNumber();
-  LoadReportCategories();
+  if (parameters_.categoriesPerPage) LoadReportCategories();
   ShowViewerPrompt();
   ComputeReportTotals();
   DrawPageBody();

@@ -41,6 +41,7 @@ struct ReportViewerParameters {
   bool defineWideWindow = false;   // kit window 1 as well as window 4
   bool loadsResults = true;        // the four result files at start
   bool monoMagentaWhite = false;   // monochrome palette with magenta 7
+  bool categoriesPerPage = true;   // else the category file is read once at start
 };
 
 // What a drawing step paints in.
@@ -147,6 +148,8 @@ class ReportViewerModule : public plat::Program {
   void LoadMasterValues();
 
   // ---- what a viewer adds ----
+  // After the records and data are loaded, before anything is painted.
+  virtual void AfterDataLoaded() {}
   virtual void ShowPageHeading() {}
   virtual void ComputeReportTotals() {}
   virtual void DrawPageBody() = 0;

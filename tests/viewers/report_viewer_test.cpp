@@ -132,11 +132,21 @@ TEST_F(ReportViewer, ReturnShowsTheExitBoxAndWritesNoRecord) {
   EXPECT_EQ(plat::ReadWholeFile(kCaseOptionsFile), options);
 }
 
+TEST_F(ReportViewer, CaseNumberZeroReadsCaseOne) {
+  HandOverRecord h = ControlRecords(SUBJECT_BUDGET);
+  h.caseNumber = 0;
+  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  WriteSlots(kBudgetInputFile, {{1, 1234}});
+  RunViewer();
+  ExpectShown({{10, 49, "     1234 "}, {10, 30, "Pat       "}});
+}
+
 TEST_F(ReportViewer, ASubjectWithoutAReportShowsAnEmptyPage) {
   ControlRecords(SUBJECT_RETIREMENT);
+  PrintAt(2, 50, "Summary-View Analysis Details", 0, 3);
   s.script.Key(WIN_KEY_PGDN);
   RunViewer();
-  ExpectShown({{2, 50, "     "}, {10, 10, std::string(40, ' ')},
+  ExpectShown({{2, 50, std::string(18, ' ')}, {2, 68, " 1 "}, {10, 10, std::string(40, ' ')},
                {23, 31, "(Page 1 of 1 Pages)"}});
   s.script.Key(WIN_KEY_ESC);
   EXPECT_EQ(RunViewer().stoppedAt, "VTALVO");
