@@ -99,7 +99,8 @@ void ReportViewerModule::StartReportViewer() {
   Blanks(1, 1, plat::kCols);
   SetColor(palette.black, palette.cyan);
   PrintAt(2, 50, reportTitle);
-  if (subject && subject->pageCountColumn > 0) PrintAt(2, subject->pageCountColumn, plat::NumText(pageCount));
+  if (subject && subject->pageCountColumn > 0)
+    PrintAt(2, subject->pageCountColumn, plat::NumText(pageCount));
   SetScreenColors();
 
   currentPage = 1;
@@ -115,7 +116,7 @@ void ReportViewerModule::RefreshViewerFrame() {
   MouseHide();
   ClearStatusRows();
   ShowViewerPrompt();
-  ShowPageHeading();
+  ShowReportHeading();
 }
 
 void ReportViewerModule::ClearStatusRows() {

@@ -150,7 +150,7 @@ class ReportViewerModule : public plat::Program {
   // ---- what a viewer adds ----
   // After the records and data are loaded, before anything is painted.
   virtual void AfterDataLoaded() {}
-  virtual void ShowPageHeading() {}
+  virtual void ShowReportHeading() {}
   virtual void ComputeReportTotals() {}
   virtual void DrawPageBody() = 0;
   // The status-row refresh of a page; viewers may relabel captions after clearing.

@@ -64,7 +64,8 @@ TEST_F(SummaryRoad, EconomicAndProtectionReportsOpenTheSameWay) {
       {2, SUBJECT_ECONOMIC, kNetWorthCategoryFile, " Gen Economic - Pg 1 of 4 Pgs",
        {9, 49, "    10000 "}},
       {5, SUBJECT_INCOME_PROTECTION, kProtectionEstateCategoryFile,
-       " Income Protect-Pg 1 of 3 Pgs", {9, 10, "   J(2)  Personal Insurance Amount:....     1000 "}},
+       " Income Protect-Pg 1 of 3 Pgs",
+       {9, 10, "   J(2)  Personal Insurance Amount:....     1000 "}},
   };
   for (const Case& c : cases) {
     WriteInstalledCase();

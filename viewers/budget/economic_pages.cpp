@@ -7,7 +7,9 @@ using namespace report;
 constexpr ReportPaint kTitle = ReportPaint::kTitle;
 constexpr ReportPaint kTip = ReportPaint::kTip;
 
-constexpr ReportStep Rate(int row, int col, ValueId id) { return Value(row, col, id, kRatePattern); }
+constexpr ReportStep Rate(int row, int col, ValueId id) {
+  return Value(row, col, id, kRatePattern);
+}
 constexpr ReportStep Amount(int row, int col, ValueId id) {
   return Value(row, col, id, kAmountPattern);
 }

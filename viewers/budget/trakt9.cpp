@@ -41,7 +41,7 @@ bool Trakt9Program::IsBudget() const {
   return handOver.subjectCode == SUBJECT_BUDGET || handOver.subjectCode == SUBJECT_BUDGET_ALT;
 }
 
-void Trakt9Program::ShowPageHeading() {
+void Trakt9Program::ShowReportHeading() {
   ShowReportTitle();
   if (subject && IsBudget()) {
     SetPaint(ReportPaint::kTitle);
@@ -176,7 +176,8 @@ double Trakt9Program::ReportValue(int id) {
 
     case kDisabilityIncomeDesired: return desired;
     case kProtectionSources: return protectionSources;
-    case kProtectionNet: return static_cast<double>(static_cast<int64_t>(protectionSources) - desired);
+    case kProtectionNet:
+      return static_cast<double>(static_cast<int64_t>(protectionSources) - desired);
     case kCashAndInvestments: return static_cast<double>(cashAndInvestments);
     case kRoundedAfterTaxRate: return plat::ToInt32(AfterTaxRate() * 100.0f) / 100.0;
     case kCashAndInvestmentsYield: return yield(cashAndInvestments);

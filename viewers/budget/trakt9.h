@@ -10,7 +10,7 @@ class Trakt9Program : public ReportViewerModule {
   Trakt9Program();
 
  protected:
-  void ShowPageHeading() override;
+  void ShowReportHeading() override;
   void ComputeReportTotals() override;
   void DrawPageBody() override;
   void RefreshStatusRows() override;
