@@ -1,0 +1,195 @@
+// The printed Summary Financial Analysis report.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/case_header.h"
+#include "common/education_files.h"
+#include "common/value_record.h"
+#include "platform/record_file.h"
+#include "tests/service/trakt2_fixture.h"
+
+namespace trakt2_test {
+namespace {
+
+class SummaryReportTest : public Trakt2Test {
+ protected:
+  // A small case: income 5000, expenses 3130 (62.6 %), assets 200000, liabilities 50000,
+  // inflation 4 %, marginal tax 28 %, and one figure in every other section.
+  void WriteSmallCase() {
+    ValueRecord master;
+    master[MasterSlot::totalMonthlyIncome] = 5000;
+    master[MasterSlot::totalMonthlyExpenses] = 3130;
+    master[MasterSlot::inflationRate] = 400;
+    master[MasterSlot::marginalTaxRate] = 2800;
+    master[MasterSlot::emergencyFund] = 9390;
+    master[MasterSlot::totalAssets] = 200000;
+    master[MasterSlot::totalLiabilities] = 50000;
+    master[MasterSlot::estateLiabilities] = 1000;
+    master[MasterSlot::estateTaxDue] = 2000;
+    master[MasterSlot::estateLiquidity] = 10000;
+    WriteValueRecord(kMasterResultsFile, 1, master);
+    ValueRecord results1;
+    results1[Results1Slot::lifeShortfallTotal] = 1000;
+    results1[Results1Slot::lifeExpenses] = 5000;
+    results1[Results1Slot::lifeCapitalAvailable] = 20000;
+    results1[Results1Slot::lifeShortfallTotal + Results1Slot::spouseBlockOffset] = 77777;
+    results1[Results1Slot::disabilityIncomeDesired] = 3000;
+    results1[Results1Slot::disabilityInvestmentIncome] = 500;
+    results1[Results1Slot::disabilityOtherIncome] = 250;
+    results1[kFirstRetirementDate.retireLumpSumNow] = 123456;
+    results1[kFirstRetirementDate.retireYearlyDeposit] = 9876;
+    WriteValueRecord(kResultsFile1, 1, results1);
+    ValueRecord results2;
+    results2[Results2Slot::clientDisabilityPlansIncome] = 1000;
+    results2[Results2Slot::retireQualifiedLumpSumNow1] = 654321;
+    results2[Results2Slot::retireQualifiedYearlyDeposit1] = 4321;
+    results2[Results2Slot::retireQualifiedLumpSumNow2] = 999999;
+    WriteValueRecord(kResultsFile2, 1, results2);
+    EducationTotalsRecord totals;
+    totals.educationTotalLumpSumNow = 45000;
+    totals.educationTotalYearlyDeposit = 3600;
+    WriteEducationTotals(totals, 1);
+    CaseHeaderRecord header;
+    header.caseName = "Sample Household";
+    plat::WriteRecord(kCaseHeaderFile, 1, CaseHeaderToBytes(header));
+  }
+
+  std::vector<std::string> PrintReport(int printerType, int bypass) {
+    script.printed.clear();
+    WriteCase({.printChoice = PRINT_SUMMARY_REPORT, .printerType = printerType, .bypassOption = bypass});
+    if (printerType % 2 == 1) script.Key(WIN_KEY_ENTER);
+    EXPECT_EQ(Run().stoppedAt, "VTALVO");
+    return Printed();
+  }
+};
+
+const std::string kRule = " " + std::string(77, '_');
+
+TEST_F(SummaryReportTest, FullReportLineByLine) {
+  WriteSmallCase();
+  std::vector<std::string> l = PrintReport(7, BYPASS_NONE);
+  ASSERT_EQ(l.size(), 66u);
+  const std::vector<std::string> expected = {
+      "",  // the start line
+      kRule,
+      "",
+      " Financial Planning Analysis: Sample Household              ",
+      "",
+      " Summary Financial Analysis - Date: 12-21-2026",
+      kRule,
+      "",
+      "                            Monthly           Yearly         % of Total",
+      "                         _____________     ____________     ____________   ",
+      "",
+      "  Total Income:...........       5000 ....       60000 ....... 100.00%",
+      "  Less Total Expenses:....       3130 ....       37560 .......  63.00%",
+      "                         _____________     ____________     ____________   ",
+      "",
+      "  UnAllocated/-Shortage:..       1870 ....       22440 .......  37.00%",
+      kRule,
+      "",
+      "",
+      "         Total Assets:.....................     200000 ....... 100.00%",
+      "         Less Total Liabilities:...........      50000 .......  25.00%",
+      "                                           ____________     ____________   ",
+      "",
+      "         Net Worth:........................     150000 .......  75.00%",
+      kRule,
+      "",
+      "      Breakeven Rate of Return Required for Taxable Investments:.   5.56%",
+      "      Breakeven Rate of Return Required for Tax-Free Investments:   4.00%",
+      "      " + std::string(67, '_'),
+      "",
+      "      Specified Emergency Fund Requirements:........       9390",
+      kRule,
+      "",
+      "    Retirement Planning Items:                Tax-Qualified Acct Regular Acct",
+      "                                              __________________ ____________",
+      "",
+      "       Lump-Sum Required Now:......................      654321      123456",
+      "       or Yearly Deposit Amount Required:..........        4321        9876",
+      kRule,
+      "",
+      "    Life Insurance Items:                              Yourself",
+      std::string(54, ' ') + "__________",
+      "",
+      "         Capital Change to Consider:...............       -3000",
+      kRule,
+      "",
+      "    Income Protection Items:",
+      "         Net Amount(Excess or -Deficiency):........       -1250",
+      kRule,
+      "",
+      "    Estate Preservation Items:",
+      "         Net Liquid Estate (-Taxes & Expenses):....        7000",
+      kRule,
+      "",
+      "    Education Funding: Lump-Sum Amount Now:........       45000",
+      "                       or Yearly Deposit Required:.        3600",
+      kRule,
+      "",
+      " Summary Financial Analysis Report - Page  1 of 1 Page",
+  };
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(l[i], expected[i]) << "line " << i;
+  for (size_t i = expected.size(); i < l.size(); ++i) EXPECT_EQ(l[i], "") << "line " << i;
+  EXPECT_EQ(script.printed.find('\f'), std::string::npos);
+}
+
+TEST_F(SummaryReportTest, EveryBypassOptionFillsThePageExactly) {
+  struct Case {
+    int bypass;
+    bool retirement;
+    bool education;
+  };
+  const Case cases[] = {
+      {BYPASS_NONE, true, true},
+      {BYPASS_EDUCATION, true, false},  // one fill line fewer than the others' pattern would give
+      {BYPASS_RETIREMENT, false, true},
+      {BYPASS_BOTH, false, false},
+      {0, true, true},
+  };
+  WriteSmallCase();
+  for (int printerType : {1, 2, 3, 8}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE("printer " + std::to_string(printerType) + " bypass " + std::to_string(c.bypass));
+      std::vector<std::string> l = PrintReport(printerType, c.bypass);
+      const size_t length = printerType <= 2 ? 60 : 66;
+      ASSERT_EQ(l.size(), length);
+      std::string all;
+      for (const std::string& line : l) all += line + "\n";
+      EXPECT_EQ(all.find("Retirement Planning Items") != std::string::npos, c.retirement);
+      EXPECT_EQ(all.find("Education Funding") != std::string::npos, c.education);
+      // The footer stands right after the last rule; only empty lines follow it.
+      size_t footer = 0;
+      while (footer < l.size() && l[footer].rfind(" Summary Financial Analysis Report", 0) != 0) ++footer;
+      ASSERT_LT(footer, l.size());
+      EXPECT_EQ(l[footer - 2], kRule);
+      for (size_t i = footer + 1; i < l.size(); ++i) EXPECT_EQ(l[i], "");
+    }
+  }
+}
+
+TEST_F(SummaryReportTest, CaseWithoutDataPrintsZerosAndExpensesAboveIncomeGoNegative) {
+  {
+    std::vector<std::string> l = PrintReport(7, BYPASS_BOTH);
+    ASSERT_EQ(l.size(), 66u);
+    EXPECT_EQ(l[3], " Financial Planning Analysis: " + std::string(30, ' '));
+    EXPECT_EQ(l[11], "  Total Income:...........          0 ....           0 .......   0.00%");
+    EXPECT_EQ(l[19], "         Total Assets:.....................          0 .......   0.00%");
+    EXPECT_EQ(l[26], "      Breakeven Rate of Return Required for Taxable Investments:.   0.00%");
+  }
+  {
+    ValueRecord master;
+    master[MasterSlot::totalMonthlyIncome] = 2000;
+    master[MasterSlot::totalMonthlyExpenses] = 2500;
+    master[MasterSlot::totalLiabilities] = 800;
+    WriteValueRecord(kMasterResultsFile, 1, master);
+    std::vector<std::string> l = PrintReport(7, BYPASS_BOTH);
+    EXPECT_EQ(l[15], "  UnAllocated/-Shortage:..       -500 ....       -6000 ....... -25.00%");
+    EXPECT_EQ(l[23], "         Net Worth:........................       -800 .......   0.00%");
+  }
+}
+
+}  // namespace
+}  // namespace trakt2_test
