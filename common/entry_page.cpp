@@ -60,12 +60,12 @@ std::string EditBufferText(const std::string& text) {
   return plat::PadRight(text, kEditBufferWidth);
 }
 
-void ShowPageKeyHelp(const DataInputModule& module) {
+void ShowPageKeyHelp(const DataInputModule& module, const std::string& inputEnding) {
   BlankColumns(22, 4, 78, kWhite, kBlue);
   if (module.InputAllMode()) {
     PrintAt(22, 6,
             "Enter Data, (Edit=\x11\xC4),Then Enter\x11\xC4\xD9=OK" +
-                module.params.pageInputHelpEnding,
+                (inputEnding.empty() ? module.params.pageInputHelpEnding : inputEnding),
             kBrightWhite, kBlue);
   } else {
     PrintAt(22, 4,
@@ -105,7 +105,7 @@ class EntryPageRun {
   void Draw() {
     WinSetColors(kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlue, kBlue, kCyan);
     if (layout_.openWindow) WinOpen(1);
-    ShowPageKeyHelp(m_);
+    ShowPageKeyHelp(m_, layout_.inputHelpEnding);
     const std::string mode =
         m_.InputAllMode() ? " Input All Data Information -" : " Edit Data Information -";
     if (layout_.openWindow) {
@@ -123,15 +123,17 @@ class EntryPageRun {
     }
     WinSetFieldColors(kBlack, kCyan);
 
-    WinDrawBox(1, 3, 61, 3, layout_.boxBottom, WIN_FRAME_SINGLE);
+    WinDrawBox(1, 3, 61, layout_.boxTop, layout_.boxBottom, WIN_FRAME_SINGLE);
     for (const ScreenText& h : layout_.headings) PrintAt(h.row, h.col, h.text, kBlack, kWhite);
     for (int r = 1; r <= layout_.itemRows; ++r) {
       int row = layout_.firstCategoryRow + r - 1;
-      WinPrint(1, r + 3, 4,
-               plat::PadRight(m_.itemCodes[row], 9) + plat::PadRight(m_.itemCaptions[row], 30),
+      int windowRow = layout_.firstItemRow + r - 1;
+      WinPrint(1, windowRow, 4,
+               plat::PadRight(m_.itemCodes[row], 9) + std::string(layout_.captionGap, ' ') +
+                   plat::PadRight(m_.itemCaptions[row], 30),
                WIN_ALIGN_LEFT);
       for (size_t b = 0; b < layout_.bracketCols.size(); ++b)
-        PrintAt(r + 7, layout_.bracketCols[b], b % 2 == 0 ? "[" : "]", kBlack, kWhite);
+        PrintAt(windowRow + 4, layout_.bracketCols[b], b % 2 == 0 ? "[" : "]", kBlack, kWhite);
     }
     if (layout_.drawExtras) layout_.drawExtras();
 
@@ -217,7 +219,7 @@ class EntryPageRun {
             kBrightWhite, kBlue);
     MenuRun();
     m_.HandleOptionsMenu();
-    ShowPageKeyHelp(m_);
+    ShowPageKeyHelp(m_, layout_.inputHelpEnding);
   }
 
   void ShowHint(int item) {

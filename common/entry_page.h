@@ -69,15 +69,19 @@ struct EntryPageLayout {
   // false: draw into the window the first page opened and print only the page
   // digit over the heading's (the heading and the spot stay from that page).
   bool openWindow = true;
-  int boxBottom = 14;                    // window row of the item box's bottom line
+  int boxTop = 3;                        // window rows of the item box's top and bottom lines
+  int boxBottom = 14;
   std::vector<ScreenText> headings;      // column headings on the box's top line (row 7)
   int firstCategoryRow = 1;              // the page's item rows: category rows from here
   int itemRows = 0;
+  int firstItemRow = 4;                  // window row of the first item row
+  int captionGap = 0;                    // blanks between an item's code and its caption
   std::vector<int> bracketCols;          // "[" and "]" alternately, on every item row
   std::vector<EntryFieldLayout> fields;
   std::string inputModeWord;             // hint line, column 6
   std::string editModeWord;
   std::string note = " Current for This Analysis";
+  std::string inputHelpEnding;  // key help ending in input-all mode; "": the program's
   std::vector<HintLayout> hints;           // one per field
   std::vector<CommentLayout> comments;     // one per field
   int commentCol = 6;
@@ -102,5 +106,5 @@ void RunEntryPage(DataInputModule& module, const EntryPageLayout& layout);
 // Columns first to last of a row blanked in the colours.
 void BlankColumns(int row, int first, int last, int fg, int bg);
 
-// Key help of the entry pages (row 22), by mode.
-void ShowPageKeyHelp(const DataInputModule& module);
+// Key help of the entry pages (row 22), by mode; a page may have its own input-all ending.
+void ShowPageKeyHelp(const DataInputModule& module, const std::string& inputEnding = "");
