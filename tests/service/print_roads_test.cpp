@@ -1,0 +1,76 @@
+// Print roads from the Summary and Management Menu through the print path and back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/handover.h"
+#include "platform/keys.h"
+#include "tests/service/print_test_util.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using plat::SessionResult;
+
+class PrintRoadsTest : public ::testing::Test {
+ protected:
+  testing_support::ScriptedSession session;
+  plat::ScriptBackend& script = session.script;
+
+  void SetUp() override {
+    HandOverRecord h;
+    h.setupMarker = SETUP_DONE;
+    WriteHandOverRecord(h);
+    CaseOptionsRecord o;
+    o.bypassOption = BYPASS_NONE;
+    o.analysisType = ANALYSIS_US;
+    o.printerType = PRINTER_LASER_STOP;
+    WriteCaseOptionsRecord(o, 1);
+  }
+};
+
+TEST_F(PrintRoadsTest, SummaryReportFromTheGuidesMenuPrintsAndComesBack) {
+  // Guides, Print Summary/Overview Report; OK in the Print Action Menu; the go-ahead.
+  script.Alt('g').Key('p').Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER);
+  SessionResult r = session.Run("VTALVO");
+  EXPECT_EQ(r.how, SessionResult::kScriptExhausted) << r.message;
+  EXPECT_EQ(r.road, (std::vector<std::string>{"VTALVO", "TRAKT2", "VTALVO"}));
+  std::vector<std::string> lines = PrintedLines(script.printed);
+  ASSERT_EQ(lines.size(), 60u);
+  EXPECT_EQ(lines[59], "");
+  EXPECT_EQ(lines[58].rfind(" Summary Financial Analysis Report - Page  1 of 1 Page", 0), 0u);
+  // The main program took the return and reset the codes.
+  HandOverRecord h = ReadHandOverRecord();
+  EXPECT_EQ(h.printChoice, PRINT_NONE);
+}
+
+TEST_F(PrintRoadsTest, TutorialGuidePrintFormGoesThroughThePrintActionMenuToTheFormPrinter) {
+  // Guides, Tutorial; leave the list; Print Form; OK in the Print Action Menu; the go-ahead.
+  script.Alt('g').Key('t');
+  script.Key(WIN_KEY_ESC).Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER);
+  script.Key(WIN_KEY_ENTER);
+  script.Key(WIN_KEY_ENTER);
+  SessionResult r = session.Run("VTALVO", "TRAKT1");
+  ASSERT_EQ(r.stoppedAt, "TRAKT1") << r.message;
+  EXPECT_EQ(r.road, (std::vector<std::string>{"VTALVO", "TRAKT2", "VTALVO", "TRAKT2"}));
+  HandOverRecord h = ReadHandOverRecord();
+  EXPECT_EQ(h.actionCode, ACTION_PRINT);
+  EXPECT_EQ(h.printChoice, PRINT_TUTORIAL_CHECKLIST);
+  EXPECT_TRUE(script.printed.empty());
+  EXPECT_EQ(session.Text(2, 50, 29), "Guides-Print Tutorial Ck-List");
+}
+
+TEST_F(PrintRoadsTest, FormJobEndsTheSessionClearlyWhileTheFormPrinterIsMissing) {
+  HandOverRecord h = ReadHandOverRecord();
+  h.actionCode = ACTION_PRINT;
+  h.printChoice = PRINT_CHECKUP_FORM;
+  WriteHandOverRecord(h);
+  script.Key(WIN_KEY_ENTER);
+  SessionResult r = session.Run("TRAKT2");
+  if (plat::IsProgramBuilt("TRAKT1")) GTEST_SKIP() << "the form printer is built";
+  EXPECT_EQ(r.how, SessionResult::kError);
+  EXPECT_NE(r.message.find("TRAKT1"), std::string::npos) << r.message;
+}
+
+}  // namespace
