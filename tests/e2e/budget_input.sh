@@ -5,52 +5,9 @@
 # budget's amounts; the budget opens again with the saved values, and Esc
 # leaves them as they were. Usage: budget_input.sh <bin-dir>
 set -uo pipefail
+name=budget_input
 bin="$(cd "${1:?usage: budget_input.sh <bin-dir>}" && pwd)"
-command -v tmux >/dev/null || { echo "budget_input.sh: tmux not installed, skipped"; exit 0; }
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset NO_COLOR TMUX
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-
-work="$(mktemp -d)"
-sock="talvo-budget-$$-$RANDOM"
-tm() { tmux -u -f /dev/null -L "$sock" "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-
-screen() { tm capture-pane -p -t e2e; }
-row() { screen | sed -n "${1}p"; }
-die() {
-  echo "budget_input.sh: FAIL: $*"
-  screen
-  cat "$work/err" 2>/dev/null
-  exit 1
-}
-# Waits up to 10 seconds for a text on the pane.
-wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  die "no \"$1\" on the screen"
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  die "\"$1\" stayed on the screen"
-}
-# Waits up to 10 seconds for columns first.. of a row to read a text.
-wait_cols() {
-  local r="$1" first="$2" want="$3" got
-  for _ in $(seq 100); do
-    got="$(row "$r")"
-    [ "${got:$((first - 1)):${#want}}" = "$want" ] && return 0
-    sleep 0.1
-  done
-  die "row $r from column $first is not \"$want\": $got"
-}
-keys() { tm send-keys -t e2e "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 # Types a text into the current field, then Enter.
 field() {
   [ -n "$1" ] && keys -l "$1"
@@ -58,9 +15,7 @@ field() {
   sleep 0.05
 }
 
-mkdir "$work/case"
-tm new-session -d -s e2e -x 80 -y 25 \
-  "cd '$work/case' && TALVO_DATE=12-21-2026 '$bin/talvo' 2>'$work/err'; echo \$? >'$work/status'; sleep 60"
+start_planner
 
 # Installation: the alert, then the catalogue run and the summary.
 wait_for "Program Installation ERROR"
@@ -113,6 +68,5 @@ cmp -s "$work/case/vmod1.dat" "$work/vmod1.before" || die "Esc changed vmod1.dat
 keys M-x
 wait_for "Confirm Exit"
 keys x
-for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
-[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || die "the session did not end cleanly"
+expect_status 0
 echo "budget_input.sh: ok"

@@ -4,51 +4,9 @@
 # page 1 with the case's figures, PgDn and PgUp walk the pages and stop at
 # the ends, and Esc comes back to the summary. Usage: budget_report.sh <bin-dir>
 set -uo pipefail
+name=budget_report
 bin="$(cd "${1:?usage: budget_report.sh <bin-dir>}" && pwd)"
-command -v tmux >/dev/null || { echo "budget_report.sh: tmux not installed, skipped"; exit 0; }
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset NO_COLOR TMUX
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-
-work="$(mktemp -d)"
-sock="talvo-report-$$-$RANDOM"
-tm() { tmux -u -f /dev/null -L "$sock" "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-
-screen() { tm capture-pane -p -t e2e; }
-row() { screen | sed -n "${1}p"; }
-die() {
-  echo "budget_report.sh: FAIL: $*"
-  screen
-  cat "$work/err" 2>/dev/null
-  exit 1
-}
-wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  die "no \"$1\" on the screen"
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  die "\"$1\" stayed on the screen"
-}
-# Waits up to 10 seconds for columns first.. of a row to read a text.
-wait_cols() {
-  local r="$1" first="$2" want="$3" got
-  for _ in $(seq 100); do
-    got="$(row "$r")"
-    [ "${got:$((first - 1)):${#want}}" = "$want" ] && return 0
-    sleep 0.1
-  done
-  die "row $r from column $first is not \"$want\": $got"
-}
-keys() { tm send-keys -t e2e "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 
 # Record 1 of a 512-byte value file: slot=value pairs, each slot 4 bytes
 # little-endian then 5 blanks; slots 21-40 lie 90 bytes further on.
@@ -66,12 +24,10 @@ value_file() {
 }
 
 # Income 4000 + 2000, C(1) food 800; the master results mark the budget analysed.
-mkdir "$work/case"
 value_file "$work/case/vmod1.dat" 1=4000 2=2000 4=800
 value_file "$work/case/vmast.dat" 1=800 10=6000 31=1
 
-tm new-session -d -s e2e -x 80 -y 25 \
-  "cd '$work/case' && TALVO_DATE=12-21-2026 '$bin/talvo' 2>'$work/err'; echo \$? >'$work/status'; sleep 60"
+start_planner
 
 wait_for "Program Installation ERROR"
 keys Enter
@@ -115,6 +71,5 @@ wait_gone "PgDn/PgUp to View"
 keys M-x
 wait_for "Confirm Exit"
 keys x
-for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
-[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || die "the session did not end cleanly"
+expect_status 0
 echo "budget_report.sh: ok"

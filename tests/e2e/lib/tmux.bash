@@ -1,0 +1,60 @@
+# Shared helpers of the end-to-end scripts: one private tmux server per run,
+# a pane of 80 x 25, and waits on what the pane shows. Source it after
+# setting `name` (the script's name, for messages) and `bin`.
+command -v tmux >/dev/null || { echo "$name: tmux not installed, skipped"; exit 0; }
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset NO_COLOR TMUX
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+
+work="$(mktemp -d)"
+mkdir -p "$work/case"
+sock="talvo-$name-$$-$RANDOM"
+tm() { tmux -u -f /dev/null -L "$sock" "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
+trap cleanup EXIT
+
+screen() { tm capture-pane -p -t e2e; }
+row() { screen | sed -n "${1}p"; }
+die() {
+  echo "$name: FAIL: $*"
+  screen
+  cat "$work/err" 2>/dev/null
+  exit 1
+}
+# Waits up to 10 seconds for a text on the pane.
+wait_for() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  die "no \"$1\" on the screen"
+}
+wait_gone() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  die "\"$1\" stayed on the screen"
+}
+# Waits up to 10 seconds for columns first.. of a row to read a text.
+wait_cols() {
+  local r="$1" first="$2" want="$3" got
+  for _ in $(seq 100); do
+    got="$(row "$r")"
+    [ "${got:$((first - 1)):${#want}}" = "$want" ] && return 0
+    sleep 0.1
+  done
+  die "row $r from column $first is not \"$want\": $got"
+}
+keys() { tm send-keys -t e2e "$@"; }
+
+# Starts the planner in the case directory $work/case; its exit status goes to $work/status.
+start_planner() {
+  tm new-session -d -s e2e -x 80 -y 25 \
+    "cd '$work/case' && TALVO_DATE=12-21-2026 '$bin/talvo' 2>'$work/err'; echo \$? >'$work/status'; sleep 60"
+}
+# Waits for the planner to end and checks its exit status.
+expect_status() {
+  for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
+  [ "$(cat "$work/status" 2>/dev/null)" = "$1" ] || die "the session ended with status $(cat "$work/status" 2>/dev/null), not $1"
+}
