@@ -14,9 +14,6 @@ TALVO_PROGRAM("TRAKT6", Trakt6Program);
 
 namespace {
 
-constexpr Trakt6Program::ScreenPalette kColourPalette{0, 1, 2, 3, 4, 5, 6, 7, 15, 9};
-constexpr Trakt6Program::ScreenPalette kMonochromePalette{0, 0, 7, 7, 7, 7, 0, 7, 7, 0};
-
 constexpr int kDialogWindow = 6;
 constexpr int kOkItem = 1;
 constexpr int kCancelItem = 2;
@@ -72,7 +69,7 @@ void WriteEmptied(const std::string& name, Emptied form, int caseNumber) {
 }  // namespace
 
 void Trakt6Program::StartCaseDeletion() {
-  pal = VideoDisplayType() == 1 ? kMonochromePalette : kColourPalette;
+  pal = ScreenPaletteForDisplay(VideoDisplayType());
   LoadCaseControls();
   RunCaseDeletion();
 }

@@ -5,6 +5,7 @@
 
 #include "common/case_header.h"
 #include "common/handover.h"
+#include "common/screen_palette.h"
 #include "platform/runner.h"
 #include "service/delete/case_control_record.h"
 
@@ -15,10 +16,6 @@ inline constexpr int HELP_TOPIC_CASE_DELETION = 29;
 class Trakt6Program : public plat::Program {
  public:
   void Run() override { StartCaseDeletion(); }
-
-  struct ScreenPalette {
-    int black, blue, green, cyan, red, magenta, brown, white, brightWhite, lightBlue;
-  };
 
  private:
   [[noreturn]] void StartCaseDeletion();
