@@ -144,7 +144,7 @@ TEST_F(SummaryReportTest, EveryBypassOptionFillsThePageExactly) {
   };
   const Case cases[] = {
       {BYPASS_NONE, true, true},
-      {BYPASS_EDUCATION, true, false},  // one fill line fewer than the others' pattern would give
+      {BYPASS_EDUCATION, true, false},
       {BYPASS_RETIREMENT, false, true},
       {BYPASS_BOTH, false, false},
       {0, true, true},
