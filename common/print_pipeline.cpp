@@ -40,12 +40,7 @@ const std::string kEnterSymbol = "\x11\xC4\xD9";
 
 const GoAheadPrompt kNextPagePrompt = {" [ Press Return To Print Next Page ]", 19, 24, 8, 22};
 
-PrintColors PrintColors::ForDisplay(bool monochrome) {
-  if (!monochrome) return PrintColors{};
-  return PrintColors{0, 0, 7, 0, 7, 7};
-}
-
-PrintPipeline::PrintPipeline(int printerType, PrintColors colors)
+PrintPipeline::PrintPipeline(int printerType, const ScreenPalette& colors)
     : printerType_(printerType), colors_(colors) {}
 
 int PrintPipeline::pageLength() const { return printerType_ < PRINTER_DOT_DRAFT_STOP ? 60 : 66; }

@@ -8,11 +8,7 @@
 #include <string>
 #include <string_view>
 
-// Colours the pipeline paints with; a monochrome adapter maps them as the viewers do.
-struct PrintColors {
-  int black = 0, blue = 1, red = 4, brown = 6, white = 7, brightWhite = 15;
-  static PrintColors ForDisplay(bool monochrome);
-};
+#include "common/screen_palette.h"
 
 // How a program shows the " Printer ERROR Detected " alert.
 struct PrinterAlertForm {
@@ -54,7 +50,8 @@ struct PrintJobParams {
 
 class PrintPipeline {
  public:
-  explicit PrintPipeline(int printerType, PrintColors colors = {});
+  // The spots and alerts are painted in the program's palette (the colours by default).
+  explicit PrintPipeline(int printerType, const ScreenPalette& colors = ScreenPaletteForDisplay(0));
 
   int printerType() const { return printerType_; }
   // 60 lines for the laser types (below 3), 66 for every other value.
@@ -115,7 +112,7 @@ class PrintPipeline {
   void StatusRows(std::string_view text);
 
   int printerType_;
-  PrintColors colors_;
+  ScreenPalette colors_;
   PrintJobState job_;
   int linesOnPage_ = 0;
   int column_ = 0;

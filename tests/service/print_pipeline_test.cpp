@@ -8,6 +8,7 @@
 
 #include "platform/control.h"
 #include "platform/keys.h"
+#include "platform/screen.h"
 #include "platform/services.h"
 #include "tests/service/print_test_util.h"
 #include "tests/support/session.h"
@@ -185,10 +186,10 @@ TEST(PrintPipeline, PrinterNotReadyShowsTheAlertUntilCancelled) {
   }
 }
 
-TEST(PrintPipeline, AlertTextAndMonochromeHint) {
+TEST(PrintPipeline, AlertTextAndMonochromeForm) {
   ScriptedSession session;
   ::setenv("TALVO_PRINTER", (session.dir.path() / "missing" / "lpt1").c_str(), 1);
-  PrintPipeline pipeline(1);
+  PrintPipeline pipeline(1, ScreenPaletteForDisplay(1));
   // The screen while the alert is up: the script stops the run when its keys run out.
   std::string all;
   try {
@@ -203,6 +204,7 @@ TEST(PrintPipeline, AlertTextAndMonochromeHint) {
   EXPECT_NE(all.find("CANCEL Print"), std::string::npos) << all;
   EXPECT_NE(all.find("Continue Print"), std::string::npos) << all;
   EXPECT_EQ(session.Text(22, 16, 41), "TAB to Choice (Not<>), Then Enter(Return)");
+  EXPECT_EQ(session.Attr(22, 16), plat::MakeAttr(7, 0));  // the black-and-white palette
   EXPECT_EQ(session.Text(5, 57, 12), std::string(12, ' '));
 }
 
