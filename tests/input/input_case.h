@@ -2,6 +2,7 @@
 // leaves them before the switch, and the category files of the catalogue.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "common/category_file.h"
 #include "common/handover.h"
@@ -57,5 +58,11 @@ inline void WriteCase(const CaseSetup& s = {}) {
 }
 
 inline ValueRecord Input(const std::string& file) { return ReadValueRecord(file, 1); }
+
+// The bytes of the input file and both control records, to show that a run wrote nothing.
+inline std::vector<plat::Bytes> CaseFiles(const std::string& inputFile) {
+  return {plat::ReadWholeFile(inputFile), plat::ReadWholeFile("vpopn.ctr"),
+          plat::ReadWholeFile("vopn1.ctr")};
+}
 
 }  // namespace input_test

@@ -2,7 +2,6 @@
 // values it offers from the other subjects and the vmod7.dat it writes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -310,26 +309,16 @@ TEST(LifeSave, EditModeKeepsTheSecondPersonsItems) {
 }
 
 TEST(LifeSave, LeavingWithoutSavingWritesNothing) {
-  struct Case {
-    const char* name;
-    std::vector<int> keys;
-  };
-  const Case cases[] = {
-      {"Esc", {WIN_KEY_ESC}},
-      {"menu exit", {}},
-      {"Return to Screen, then exit without saving", {}},
-  };
+  const char* const ways[] = {"Esc", "menu exit", "Return to Screen, then exit without saving"};
   for (int way = 0; way < 3; ++way) {
-    SCOPED_TRACE(cases[way].name);
+    SCOPED_TRACE(ways[way]);
     ScriptedSession s;
     WriteLifeCase();
     WriteOtherSubjects();
     ValueRecord stored;
     stored[15] = 1515;
     WriteValueRecord(kLifeInsuranceInputFile, 1, stored);
-    const plat::Bytes input = plat::ReadWholeFile(kLifeInsuranceInputFile);
-    const plat::Bytes handOver = plat::ReadWholeFile("vpopn.ctr");
-    const plat::Bytes options = plat::ReadWholeFile("vopn1.ctr");
+    const std::vector<plat::Bytes> files = input_test::CaseFiles(kLifeInsuranceInputFile);
     s.script.Type("123").Key(WIN_KEY_ENTER);
     if (way == 0) s.script.Key(WIN_KEY_ESC);
     if (way == 1) s.script.Alt('x').Key('e');
@@ -337,9 +326,7 @@ TEST(LifeSave, LeavingWithoutSavingWritesNothing) {
     SessionResult r = RunLife(s);
     EXPECT_EQ(r.stoppedAt, "VTALVO");
     EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
-    EXPECT_EQ(plat::ReadWholeFile(kLifeInsuranceInputFile), input);
-    EXPECT_EQ(plat::ReadWholeFile("vpopn.ctr"), handOver);
-    EXPECT_EQ(plat::ReadWholeFile("vopn1.ctr"), options);
+    EXPECT_EQ(input_test::CaseFiles(kLifeInsuranceInputFile), files);
   }
 }
 
