@@ -269,6 +269,7 @@ void ReportViewerModule::ReturnToSummaryMenu() {
   SetColor(palette.black, palette.white);
   PrintAt(23, 6, " Returning to Program Summary Screen and Management Menu ");
   SetScreenColors();
+  BeforeReturnSwitch();
   StartProgram("VTALVO");
 }
 
@@ -277,7 +278,8 @@ void ReportViewerModule::DrawReportSteps(std::span<const ReportStep> steps) {
     SetPaint(s.paint);
     switch (s.kind) {
       case ReportStepKind::kBox:
-        WinDrawBox(VIEWER_WINDOW, s.col, s.toCol, s.row, s.toRow, WIN_FRAME_SINGLE);
+        WinDrawBox(s.id != 0 ? s.id : VIEWER_WINDOW, s.col, s.toCol, s.row, s.toRow,
+                   s.ch != 0 ? s.ch : WIN_FRAME_SINGLE);
         break;
       case ReportStepKind::kText: PrintAt(s.row, s.col, s.text); break;
       case ReportStepKind::kBlanks: Blanks(s.row, s.col, s.toCol - s.col + 1); break;

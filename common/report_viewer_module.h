@@ -48,7 +48,8 @@ struct ReportViewerParameters {
 enum class ReportPaint { kScreen, kValue, kTitle, kTip };
 
 enum class ReportStepKind {
-  kBox,         // window-4 box: col = left, toCol = right, row = top, toRow = bottom
+  kBox,         // box in window id (0: window 4), frame style ch (0: single):
+                // col = left, toCol = right, row = top, toRow = bottom
   kText,        // text at (row, col)
   kBlanks,      // toCol - col + 1 blanks from (row, col)
   kLine,        // character ch on columns col..toCol, blanks on the gaps
@@ -77,8 +78,10 @@ struct ReportStep {
 };
 
 namespace report {
-constexpr ReportStep Box(int left, int right, int top, int bottom) {
-  return {.kind = ReportStepKind::kBox, .row = top, .col = left, .toRow = bottom, .toCol = right};
+constexpr ReportStep Box(int left, int right, int top, int bottom, int window = VIEWER_WINDOW,
+                         int style = 0) {
+  return {.kind = ReportStepKind::kBox, .row = top, .col = left, .toRow = bottom, .toCol = right,
+          .id = window, .ch = style};
 }
 constexpr ReportStep Text(int row, int col, const char* text,
                           ReportPaint paint = ReportPaint::kScreen) {
@@ -129,6 +132,8 @@ class ReportViewerModule : public plat::Program {
   // ---- the template's operations ----
   void StartReportViewer();
   [[noreturn]] virtual void ReturnToSummaryMenu();
+  // What a viewer adds to its return once the exit screen is up: records written back.
+  virtual void BeforeReturnSwitch() {}
   void ResetPageNumber();
   void RefreshViewerFrame();
   void ClearStatusRows();
