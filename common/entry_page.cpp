@@ -75,6 +75,23 @@ void ShowPageKeyHelp(const DataInputModule& module, const std::string& inputEndi
   }
 }
 
+void ShowMenuKeyHelp() {
+  BlankColumns(22, 4, 78, kWhite, kBlue);
+  PrintAt(22, 6, "HighLighted Letter or Arrows to Choice - Then Enter(Return)\x11\xC4\xD9=Select ",
+          kBrightWhite, kBlue);
+}
+
+void ShowItemComment(DataInputModule& module, const CommentLayout& c, int col, bool shadow) {
+  WinDefine(5, 4, 76, c.top, c.bottom, "", shadow ? 1 : 0, WIN_FRAME_SINGLE);
+  WinSetColors(kBlack, kWhite, kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlack);
+  WinOpen(5);
+  module.commentWindowOpen = 1;
+  BlankColumns(c.top, 5, 75, kBrightWhite, kMagenta);
+  PrintAt(c.top, 6, module.params.commentTitle, kBrightWhite, kMagenta);
+  for (size_t i = 0; i < c.lines.size(); ++i)
+    PrintAt(c.top + 1 + static_cast<int>(i), col, c.lines[i], kBlack, kWhite);
+}
+
 namespace {
 
 class EntryPageRun {
@@ -214,9 +231,7 @@ class EntryPageRun {
   }
 
   void RunOptionsMenu() {
-    BlankColumns(22, 4, 78, kWhite, kBlue);
-    PrintAt(22, 6, "HighLighted Letter or Arrows to Choice - Then Enter(Return)\x11\xC4\xD9=Select ",
-            kBrightWhite, kBlue);
+    ShowMenuKeyHelp();
     MenuRun();
     m_.HandleOptionsMenu();
     ShowPageKeyHelp(m_, layout_.inputHelpEnding);
@@ -239,14 +254,7 @@ class EntryPageRun {
     if (item < 1 || item > static_cast<int>(layout_.comments.size())) return;
     const CommentLayout& c = layout_.comments[item - 1];
     if (c.top == 0) return;
-    WinDefine(5, 4, 76, c.top, c.bottom, "", layout_.commentShadow ? 1 : 0, WIN_FRAME_SINGLE);
-    WinSetColors(kBlack, kWhite, kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlack);
-    WinOpen(5);
-    m_.commentWindowOpen = 1;
-    BlankColumns(c.top, 5, 75, kBrightWhite, kMagenta);
-    PrintAt(c.top, 6, m_.params.commentTitle, kBrightWhite, kMagenta);
-    for (size_t i = 0; i < c.lines.size(); ++i)
-      PrintAt(c.top + 1 + static_cast<int>(i), layout_.commentCol, c.lines[i], kBlack, kWhite);
+    ShowItemComment(m_, c, layout_.commentCol, layout_.commentShadow);
     if (layout_.drawCommentExtras) layout_.drawCommentExtras(item);
   }
 

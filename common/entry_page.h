@@ -108,3 +108,8 @@ void BlankColumns(int row, int first, int last, int fg, int bg);
 
 // Key help of the entry pages (row 22), by mode; a page may have its own input-all ending.
 void ShowPageKeyHelp(const DataInputModule& module, const std::string& inputEnding = "");
+
+// Row 22 while the options menu is open.
+void ShowMenuKeyHelp();
+// The item comment window (kit window 5): its title bar, then its lines from column col.
+void ShowItemComment(DataInputModule& module, const CommentLayout& comment, int col, bool shadow);
