@@ -127,10 +127,11 @@ class EntryPageRun {
         m_.InputAllMode() ? " Input All Data Information -" : " Edit Data Information -";
     if (layout_.openWindow) {
       BlankColumns(6, 10, 70, kBrightWhite, kBrown);
-      PrintAt(6, 11,
-              mode + " Page " + std::to_string(layout_.page) + " of " +
-                  std::to_string(m_.params.pageCount) + " Pages",
-              kBrightWhite, kBrown);
+      const std::string pageText =
+          !layout_.pageText.empty() ? layout_.pageText
+                                    : " Page " + std::to_string(layout_.page) + " of " +
+                                          std::to_string(m_.params.pageCount) + " Pages";
+      PrintAt(6, 11, mode + pageText, kBrightWhite, kBrown);
       WinSetFieldColors(kWhite, kBrown);
       WinDefineField(1, kSpotItem, "[Esc=Cancel]", 2, 50, 12, 12, "", WIN_FIELD_SPOT);
     } else {
@@ -146,7 +147,8 @@ class EntryPageRun {
       int row = layout_.firstCategoryRow + r - 1;
       int windowRow = layout_.firstItemRow + r - 1;
       WinPrint(1, windowRow, 4,
-               plat::PadRight(m_.itemCodes[row], 9) + std::string(layout_.captionGap, ' ') +
+               layout_.rowPrefix + plat::PadRight(m_.itemCodes[row], 9) +
+                   std::string(layout_.captionGap, ' ') +
                    plat::PadRight(m_.itemCaptions[row], 30),
                WIN_ALIGN_LEFT);
       for (size_t b = 0; b < layout_.bracketCols.size(); ++b)
@@ -155,7 +157,7 @@ class EntryPageRun {
     if (layout_.drawExtras) layout_.drawExtras();
 
     for (int k = 1; k <= ItemCount(); ++k) {
-      const EntryFieldLayout& f = layout_.fields[k - 1];
+      const EntryFieldLayout f = layout_.fieldShape ? layout_.fieldShape(k) : layout_.fields[k - 1];
       WinDefineField(1, k, plat::TrimRight(m_.editBuffers[f.buffer]), f.windowRow, f.windowCol,
                      f.width, f.maxLength, "", f.filter);
     }
@@ -202,6 +204,8 @@ class EntryPageRun {
           // The typed texts are not collected first: the redraw shows the edit buffers.
           layout_.indicatedValue(currentItem_);
           redrawMark_ = true;
+          Draw();
+        } else if (key == WIN_KEY_F5 && layout_.f5Redraws) {
           Draw();
         } else if (key == WIN_KEY_ALT) {
           RunOptionsMenu();

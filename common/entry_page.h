@@ -71,11 +71,13 @@ struct EntryPageLayout {
   bool openWindow = true;
   int boxTop = 3;                        // window rows of the item box's top and bottom lines
   int boxBottom = 14;
+  std::string pageText;                  // heading after the mode; "": " Page 1 of 2 Pages"
   std::vector<ScreenText> headings;      // column headings on the box's top line (row 7)
   int firstCategoryRow = 1;              // the page's item rows: category rows from here
   int itemRows = 0;
   int firstItemRow = 4;                  // window row of the first item row
   int captionGap = 0;                    // blanks between an item's code and its caption
+  std::string rowPrefix;                 // printed before each item row's code
   std::vector<int> bracketCols;          // "[" and "]" alternately, on every item row
   std::vector<EntryFieldLayout> fields;
   std::string inputModeWord;             // hint line, column 6
@@ -98,6 +100,11 @@ struct EntryPageLayout {
   std::function<void(int item)> drawCommentExtras;
   // F9: puts the field's indicated value into its edit buffer; unset: F9 beeps.
   std::function<void(int item)> indicatedValue;
+  // F5 draws the page again from field 1 (the typed text of the current field is dropped).
+  bool f5Redraws = false;
+  // The field of an item as it is to be defined at this drawing, for a field whose
+  // width or filter follows another field's entry; unset: the one in fields.
+  std::function<EntryFieldLayout(int item)> fieldShape;
 };
 
 // Runs the page until entryPage no longer names it or the program leaves.
