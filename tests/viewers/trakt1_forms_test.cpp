@@ -1,0 +1,189 @@
+// The tutorial check-list and the financial check-up form as TRAKT1 prints
+// them for the print path, and the records it writes back.
+#include <cstdlib>
+
+#include "tests/service/print_test_util.h"
+#include "tests/viewers/viewer_fixture.h"
+
+namespace viewer_test {
+namespace {
+
+class FormJob : public ViewerCase {
+ protected:
+  // The print path's hand-over for a form job, and the case's options.
+  void WriteJob(int printChoice, int printerType, const std::string& checkUpDate = "",
+                int caseNumber = 1) {
+    handOver = ControlRecords(SUBJECT_OVERVIEW);
+    handOver.actionCode = ACTION_PRINT;
+    handOver.printChoice = static_cast<int16_t>(printChoice);
+    handOver.caseNumber = static_cast<int16_t>(caseNumber);
+    handOver.spareText = "kept";
+    plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(handOver));
+    options = CaseOptionsRecord{};
+    options.printerType = static_cast<int16_t>(printerType);
+    options.analysisType = ANALYSIS_US;
+    options.educationChildCount = 2;
+    options.checkUpDate = checkUpDate;
+    options.firstNameForReports = "Pat";
+    WriteCaseOptionsRecord(options, caseNumber);
+  }
+  plat::SessionResult Run() { return s.Run("TRAKT1", "VTALVO"); }
+  std::vector<std::string> Lines() const { return PrintedLines(s.script.printed); }
+  void ExpectReturned() {
+    HandOverRecord expected = handOver;
+    expected.actionCode = ACTION_RETURNED;
+    expected.printChoice = PRINT_DONE;
+    EXPECT_EQ(plat::ReadRecord(kHandOverFile, 1, kControlRecordLength), HandOverToBytes(expected));
+  }
+  plat::Bytes OptionsBytes(int caseNumber = 1) const {
+    return plat::ReadRecord(kCaseOptionsFile, caseNumber, kControlRecordLength);
+  }
+  HandOverRecord handOver;
+  CaseOptionsRecord options;
+};
+
+struct TypeCase {
+  int printerType;
+  std::string startLine;
+  size_t pageLength;
+  bool stops;
+};
+const TypeCase kTypes[] = {
+    {1, "", 60, true},         {2, "", 60, false},       {4, "\x1b*0", 66, false},
+    {5, "\x1b*1", 66, true},   {7, "", 66, true},        {0, "", 60, true},
+    {12, "", 66, true},
+};
+
+void ExpectFormLinesFit(const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_LE(lines[i].size(), 78u) << "line " << i << ": " << lines[i];
+}
+
+TEST_F(FormJob, TutorialCheckListPagesForEveryPrinterType) {
+  for (const TypeCase& c : kTypes) {
+    SCOPED_TRACE("printer type " + std::to_string(c.printerType));
+    s.script.printed.clear();
+    WriteJob(PRINT_TUTORIAL_CHECKLIST, c.printerType);
+    const plat::Bytes optionsBefore = OptionsBytes();
+    if (c.stops) s.script.Key(WIN_KEY_ENTER);
+    plat::SessionResult r = Run();
+    EXPECT_EQ(r.stoppedAt, "VTALVO");
+    EXPECT_EQ(s.script.pending(), 0u);
+
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 2 * c.pageLength);
+    const size_t p2 = c.pageLength;
+    const std::string sectionRule = " " + std::string(76, '_');
+    EXPECT_EQ(lines[0], c.startLine);
+    EXPECT_EQ(lines[1], sectionRule);
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], " TALVO Tutorial Check-List Form:");
+    EXPECT_EQ(lines[5],
+              "   Instructions: Review and Complete the following items. Doing so will insure");
+    EXPECT_EQ(lines[14], "   ___ 1. Review Program Management Menus. (Use Alt to Activate) Change ");
+    EXPECT_EQ(lines[17], "         ___ A. Case Name & Memo: To Edit use Edit Option of Case Menu.");
+    EXPECT_EQ(lines[55], " " + std::string(77, '_'));
+    EXPECT_EQ(lines[57], " Program Tutorial Check-List Form - Page  1 of 2 Pages");
+    for (size_t i = 58; i < p2; ++i) EXPECT_EQ(lines[i], "") << "line " << i;
+    EXPECT_EQ(lines[p2 + 1], "");
+    EXPECT_EQ(lines[p2 + 2], " TALVO Tutorial Check-List Form:");
+    EXPECT_EQ(lines[p2 + 4], sectionRule);
+    EXPECT_EQ(lines[p2 + 6],
+              "   ___ 5. After Completed ALL Subjects, Print & Review Summary/Overview Report");
+    EXPECT_EQ(lines[p2 + 13], "     General Technical Comments:");
+    EXPECT_EQ(lines[p2 + 14], "     " + std::string(68, '_'));
+    EXPECT_EQ(lines[p2 + 45], "     and if not corrected, Contact a Customer Service Representative.");
+    EXPECT_EQ(lines[p2 + 48], " Program Tutorial Check-List Form - Page  2 of 2 Pages");
+    ExpectFormLinesFit(lines);
+    EXPECT_EQ(s.script.printed.find('\f'), std::string::npos);
+
+    ExpectReturned();
+    EXPECT_EQ(OptionsBytes(), optionsBefore);  // the tutorial stamps nothing
+  }
+}
+
+TEST_F(FormJob, CheckUpFormIsStampedWithThePreviousPrint) {
+  WriteJob(PRINT_CHECKUP_FORM, 7);
+  s.script.Key(WIN_KEY_ENTER);
+  Run();
+  std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 132u);
+  EXPECT_EQ(lines[3], " TALVO Financial Check-Up Form:");
+  EXPECT_EQ(lines[5], "   Last Check-Up Form Printed for Case Analysis # 1 - " + std::string(12, ' '));
+  EXPECT_EQ(lines[7],
+            "   Instructions: Review and Complete the following 10 items. Doing so will ");
+  EXPECT_EQ(lines[57], " TALVO Financial Check-Up Form - Page  1 of 2 Pages");
+  EXPECT_EQ(lines[66 + 6], "   ___ 7. Review Your Tax Reduction Strategies:");
+  EXPECT_EQ(lines[66 + 39],
+            "   ___ 10. Premium, Type and Proper Amounts of Disability Insurance. Review");
+  EXPECT_EQ(lines[66 + 48], "     Above items are a general over-view of Financial items you should ");
+  EXPECT_EQ(lines[66 + 53], " TALVO Financial Check-Up Form - Page  2 of 2 Pages");
+  ExpectFormLinesFit(lines);
+
+  ExpectReturned();
+  CaseOptionsRecord stamped = options;
+  stamped.checkUpDate = "12-21-2026";
+  EXPECT_EQ(OptionsBytes(), CaseOptionsToBytes(stamped));
+
+  // The next check-up print shows the date of this one; a later case number shows in the stamp.
+  s.script.printed.clear();
+  WriteJob(PRINT_CHECKUP_FORM, 8, "12-21-2026", 3);
+  s.script.date = "01-05-2027";
+  ::setenv("TALVO_DATE", "01-05-2027", 1);
+  Run();
+  lines = Lines();
+  ASSERT_EQ(lines.size(), 132u);
+  EXPECT_EQ(lines[5], "   Last Check-Up Form Printed for Case Analysis # 3 - 12-21-2026  ");
+  EXPECT_EQ(ReadCaseOptionsRecord(3).checkUpDate, "01-05-2027");
+  EXPECT_EQ(ReadHandOverRecord().caseNumber, 3);
+  ::setenv("TALVO_DATE", "12-21-2026", 1);
+}
+
+TEST_F(FormJob, ACancelledCheckUpIsStampedAllTheSame) {
+  struct Case {
+    const char* name;
+    bool printerReady;
+    int key;
+    size_t lines;
+  } cases[] = {
+      {"Esc in the printer alert", false, WIN_KEY_ESC, 0},
+      {"CANCEL Print", false, WIN_KEY_ENTER, 0},
+      {"Esc between pages", true, WIN_KEY_ESC, 60},
+      {"click on the Esc=Cancel row between pages", true, 0, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.script.printed.clear();
+    WriteJob(PRINT_CHECKUP_FORM, 1, "03-04-2025");
+    if (!c.printerReady)
+      ::setenv("TALVO_PRINTER", (s.dir.path() / "no-such-dir" / "lpt1").c_str(), 1);
+    if (c.key != 0) s.script.Key(c.key);
+    else s.script.Click(5, 60);
+    plat::SessionResult r = Run();
+    ::unsetenv("TALVO_PRINTER");
+    EXPECT_EQ(r.stoppedAt, "VTALVO");
+    EXPECT_EQ(Lines().size(), c.lines);
+    ExpectReturned();
+    EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, "12-21-2026");
+    EXPECT_EQ(s.Text(2, 50, 27), "Return to Summary/Mgmt Menu");
+    EXPECT_EQ(s.Text(19, 25, 43), std::string(43, ' '));
+  }
+}
+
+TEST_F(FormJob, AfterAFormJobTheViewShowsTheReport) {
+  WriteJob(PRINT_TUTORIAL_CHECKLIST, 2);
+  Run();
+  // The main program then dispatches the net-worth view with the print choice handed back.
+  HandOverRecord h = ReadHandOverRecord();
+  h.actionCode = ACTION_VIEW_REPORT;
+  h.subjectCode = SUBJECT_NET_WORTH;
+  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  s.script.printed.clear();
+  plat::SessionResult r = Run();
+  EXPECT_EQ(r.how, plat::SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.script.printed, "");
+  EXPECT_EQ(s.Text(2, 50, 29), "  Assets/Liab - Pg 1 of 5 Pgs");
+}
+
+}  // namespace
+}  // namespace viewer_test
