@@ -86,6 +86,8 @@ void ReportViewerModule::StartReportViewer() {
   MouseShow();
   if (parameters_.defineWideWindow) WinDefine(VIEWER_WIDE_WINDOW, 2, 75, 5, 20, "", 1, 2);
   WinDefine(VIEWER_WINDOW, 7, 72, 5, 20, "", 1, 2);
+  if (const ReportWindow& w = parameters_.ownWindow; w.win > 0)
+    WinDefine(w.win, w.left, w.right, w.top, w.bottom, "", 1, 2);
   DrawBox(4, 76, 4, 20, 1, 2, handOver.screenForeground, handOver.screenBackground);
   WinDefineControl(VIEWER_WINDOW, VIEWER_SPOT_RETURN, kReturnSpotCaption, 18, 27,
                    WIN_CONTROL_CHOICE, 0);

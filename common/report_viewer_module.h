@@ -36,12 +36,19 @@ struct ReportSubject {
   const char* categoryFile;  // nullptr: none
 };
 
+// A kit window a viewer defines for its own use besides window 4 (never opened).
+struct ReportWindow {
+  int win = 0;  // 0: none
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
 struct ReportViewerParameters {
   std::span<const ReportSubject> subjects;
   bool defineWideWindow = false;   // kit window 1 as well as window 4
   bool loadsResults = true;        // the four result files at start
   bool monoMagentaWhite = false;   // monochrome palette with magenta 7
   bool categoriesPerPage = true;   // else the category file is read once at start
+  ReportWindow ownWindow{};
 };
 
 // What a drawing step paints in.
