@@ -269,7 +269,9 @@ TEST_F(Trakt15Report, EstateExtremeValuesShowInTheirPatterns) {
               "extremes");
 }
 
-TEST_F(Trakt15Report, KeysWalkThePagesAndStopAtTheEnds) {
+TEST_F(Trakt15Report, KeysAndArrowsWalkThePagesAndStopAtTheEnds) {
+  // Clicks on the scroll bar's arrows stand in the key list as these codes.
+  constexpr int kClickUp = -1, kClickDown = -2;
   struct Case {
     int subject;
     int digitCol;
@@ -283,11 +285,22 @@ TEST_F(Trakt15Report, KeysWalkThePagesAndStopAtTheEnds) {
       {{WIN_KEY_PGDN, WIN_KEY_PGUP}, 1},
       {{WIN_KEY_PGDN, WIN_KEY_PGDN, WIN_KEY_PGUP}, 2},
       {{WIN_KEY_PGDN, WIN_KEY_ESC}, 0},
+      {{kClickUp}, 1},
+      {{kClickDown, kClickDown, kClickDown}, 3},
+      {{kClickDown, kClickDown, kClickUp}, 2},
+      {{kClickDown, WIN_KEY_ENTER}, 0},
   };
   for (const Case& c : subjects) {
     for (const Step& st : steps) {
       Open(c.subject);
-      for (int key : st.keys) s.script.Key(key);
+      for (int key : st.keys) {
+        if (key == kClickUp)
+          s.script.Click(5, 75);
+        else if (key == kClickDown)
+          s.script.Click(19, 75);
+        else
+          s.script.Key(key);
+      }
       plat::SessionResult r = s.Run("TRAKT15", "VTALVO");
       const std::string what = "subject " + std::to_string(c.subject) + ", " +
                                std::to_string(st.keys.size()) + " keys";
