@@ -373,3 +373,45 @@ TEST(Trakt11Save, ASubjectOfAnotherProgramGoesBackToTheSummary) {
   EXPECT_EQ(r.stoppedAt, "VTALVO");
   EXPECT_EQ(plat::ReadWholeFile("vpopn.ctr"), handOver);
 }
+
+// A redraw away from ES(9) draws it in the shape of the method now entered.
+TEST(Trakt11EstateMethod, RedrawKeepsTheEnteredMethodsShape) {
+  ScriptedSession s;
+  WriteSubjectCase(SUBJECT_ESTATE, ACTION_EDIT_DATA, ANALYSIS_INTERNATIONAL);
+  ValueRecord stored;
+  stored[8] = ESTATE_METHOD_FLAT;
+  stored[9] = 5000;
+  WriteValueRecord(kEstateInputFile, 1, stored);
+  s.script.Key(WIN_KEY_DOWN, 7).Type("1").Key(WIN_KEY_ENTER).Key(WIN_KEY_UP).Key(WIN_KEY_F9);
+  s.Run("TRAKT11", "TRAKT3,VTALVO");
+  EXPECT_EQ(s.Text(16, 52, 9), " 5000 %  ");
+  EXPECT_EQ(s.Text(18, 6, 57), " NOTE: Enter the Method of Computation for Estate Taxes. ");
+}
+
+// Only the two exits of the options menu can be chosen: the page numbers stay.
+TEST(Trakt11Menu, NextAndPriorPageAreDisabled) {
+  ScriptedSession s;
+  WriteSubjectCase(SUBJECT_ECONOMIC, ACTION_INPUT_ALL);
+  s.script.Alt('x').Key('n').Key(WIN_KEY_ESC).Alt('x').Key('p').Key(WIN_KEY_ESC);
+  s.script.Type("9");
+  SessionResult r = s.Run("TRAKT11", "TRAKT3,VTALVO");
+  EXPECT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.Row(5).find("All Data Input Completed"), std::string::npos);
+  EXPECT_EQ(s.Text(8, 52, 6), "9     ");
+}
+
+// Once the subject has data, the summary opens it again in edit mode with the saved values.
+TEST(Trakt11Road, ASavedSubjectOpensAgainInEditMode) {
+  ScriptedSession s;
+  s.script.Key(WIN_KEY_ENTER);
+  s.script.Click(7, 8).Key(WIN_KEY_ENTER);
+  s.script.Type("7.25").Key(WIN_KEY_ENTER, 3).Type("900").Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER);
+  s.script.Click(7, 8).Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER);  // "Edit/Input Data"
+  SessionResult r = s.Run("VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted) << r.message;
+  EXPECT_EQ(r.road.back(), "TRAKT11");
+  EXPECT_EQ(s.Text(6, 11, 41), " Edit Data Information - Page 1 of 1 Page");
+  EXPECT_EQ(s.Text(8, 52, 9), " 7.25 %  ");
+  EXPECT_EQ(s.Text(10, 52, 9), " 25   %  ");
+  EXPECT_EQ(s.Text(11, 52, 9), " 900     ");
+}
