@@ -213,3 +213,268 @@ TEST(EducationInput, UnfinishedInputAllRunKeepsNoChildren) {
   EXPECT_FALSE(FileExists(kChildrenSummaryFile));
   EXPECT_FALSE(FileExists(kEducationTotalsFile));
 }
+
+// ---- edit runs: choosing, saving, discarding ----
+
+namespace {
+
+ChildEducationRecord Computed(const ChildWorkingTexts& t) {
+  return ChildRecordFromTexts(t, ComputeEducationFunding(t));
+}
+
+struct Snapshot {
+  std::vector<std::string> files;
+  explicit Snapshot() {
+    for (const char* name : {"vedup1.dat", "vedup2.dat", "vedup3.dat", "vedup4.dat", "vedup5.dat",
+                             kChildrenSummaryFile, kEducationTotalsFile})
+      files.push_back(FileBytes(name));
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+}  // namespace
+
+TEST(EducationInput, EditedChildIsRecomputedAndSaved) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann"), WorkedChild("Bob")});
+  s.script.Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER);  // child 2
+  s.script.Key(WIN_KEY_ENTER, 5).Type("200");     // G(6), typed over
+  s.script.Alt('x').Key('x');                     // " Exit-Save New Data "
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(ReadChildRecord(1, 1), Computed(WorkedChild("Ann")));
+  EXPECT_EQ(ReadChildRecord(2, 1), Computed(WorkedChild("Bob", "200")));
+  EducationFunding bob = ComputeEducationFunding(WorkedChild("Bob", "200"));
+  EducationTotalsRecord totals = ReadEducationTotals(1);
+  EXPECT_EQ(totals.educationTotalCost, 718 + bob.totalAdjustedCost);
+  EXPECT_EQ(totals.educationTotalLumpSumNow, 234 + bob.lumpSumNow);
+  EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 2);
+  EXPECT_EQ(ReadHandOverRecord().printChoice, CHILD_RECORD_SAVE);
+}
+
+TEST(EducationInput, EditPagesShowTheStoredChild) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann"), WorkedChild("Bob")});
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.Text(6, 15, 24), "Select Child Action Menu");
+  EXPECT_EQ(s.Text(8, 18, 34), "[->]   Child#1:..... Ann          ");
+  EXPECT_EQ(s.Text(10, 18, 34), "[->]   Child#2:..... Bob          ");
+  EXPECT_EQ(s.Text(23, 6, 44), "Choose Child Desired for Edit of Information");
+
+  s.script.Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER);
+  s.script.Alt('x').Key('n');  // " Next Page - Data Items"
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.Text(6, 15, 31), "Edit Child# 2 Data Information ");
+  EXPECT_EQ(s.Text(10, 55, 11), "[50       ]");
+  EXPECT_EQ(s.Text(16, 55, 11), "[5        ]");
+  EXPECT_EQ(s.Text(23, 6, 63), " Edit Current Balance of Funds Designated for Education Funding");
+}
+
+// Leaving without saving puts back every child record as it was, whatever was saved meanwhile.
+TEST(EducationInput, DiscardRestoresTheChildRecordsByteForByte) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann"), WorkedChild("Bob")});
+  const Snapshot before;
+  s.script.Key(WIN_KEY_ENTER);                        // child 1
+  s.script.Key(WIN_KEY_ENTER, 5).Type("999");
+  s.script.Alt('o').Key('s');                         // " Select Child" saves child 1
+  s.script.Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER);      // child 2
+  s.script.Type("Zed");
+  s.script.Alt('x').Key('e');                         // " Exit-Do Not Save New Data "
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 2);
+  EXPECT_EQ(FileBytes("vedup1.tmp").substr(0, 450), FileBytes("vedup1.dat").substr(0, 450));
+}
+
+// A menu choice before any child is chosen saves no empty texts over a stored child.
+TEST(EducationInput, MenuExitFromTheChildListKeepsTheChildren) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann"), WorkedChild("Bob")});
+  std::string child2 = FileBytes("vedup2.dat");
+  s.script.Alt('x').Key('x');
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(FileBytes("vedup2.dat"), child2);
+  EXPECT_EQ(SummaryLine(Summary(), 2)[0], "Bob");
+}
+
+TEST(EducationInput, DeletingAChildMovesTheLastChildIntoItsSlot) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann"), WorkedChild("Bob"), WorkedChild("Cy", "300")});
+  s.script.Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER);  // child 2
+  s.script.Alt('o').Key('d');                     // " Delete Child"
+  s.script.Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER);   // " Delete Data "
+  s.script.Alt('x').Key('x');
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 2);
+  ChildrenSummaryRecord summary = Summary();
+  EXPECT_EQ(SummaryLine(summary, 2)[0], "Cy");
+  EXPECT_EQ(ReadChildRecord(2, 1), Computed(WorkedChild("Cy", "300")));
+  EXPECT_EQ(SummaryLine(summary, 3),
+            (std::vector<std::string>{"", "", " 1", "", " 0", " 0", " 0", " 0"}));
+  EXPECT_EQ(ReadChildRecord(3, 1), Computed(ChildWorkingTexts{}));
+  EXPECT_EQ(ReadEducationTotals(1).educationTotalCost,
+            718 + ComputeEducationFunding(WorkedChild("Cy", "300")).totalAdjustedCost);
+  EXPECT_EQ(s.script.beeps, 1);
+}
+
+TEST(EducationInput, DeleteWarningCancelledDeletesNothing) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann"), WorkedChild("Bob")});
+  s.script.Key(WIN_KEY_ENTER).Alt('o').Key('d');
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_TRUE(OnScreen(s, " Delete Data Warning ")) << Screen(s);
+  EXPECT_EQ(s.Text(7, 23, 20), "Child# 1 :..... Ann ");
+
+  s.script.Key(WIN_KEY_ENTER).Alt('o').Key('d').Key(WIN_KEY_ESC);
+  s.script.Alt('x').Key('x');
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 2);
+  EXPECT_EQ(SummaryLine(Summary(), 1)[0], "Ann");
+}
+
+// A delete left without saving comes back whole: records and count as they were.
+TEST(EducationInput, DiscardedDeleteKeepsEveryChild) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann"), WorkedChild("Bob"), WorkedChild("Cy", "300")});
+  const Snapshot before;
+  s.script.Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER).Alt('o').Key('d');
+  s.script.Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER);
+  s.script.Key(WIN_KEY_ESC);
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 3);
+}
+
+TEST(EducationInput, AddedChildStartsEmptyAndIsSavedInTheNextSlot) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann")});
+  s.script.Alt('o').Key('a');  // " Add Child" from the list
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.Text(6, 15, 37), "Input All Child# 2 Basic Information ");
+  EXPECT_EQ(s.Text(7, 47, 13), "             ");
+
+  s.script.Alt('o').Key('a');
+  TypeWorkedChild(s, "Dee");
+  s.script.Alt('x').Key('x');
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 2);
+  EXPECT_EQ(ReadChildRecord(2, 1), Computed(WorkedChild("Dee")));
+  EXPECT_EQ(SummaryLine(Summary(), 2)[0], "Dee");
+  EXPECT_EQ(ReadEducationTotals(1).educationTotalYearlyDeposit, 52);
+}
+
+// With five children the add is refused and child 5 opens for editing with its own data.
+TEST(EducationInput, SixthChildIsRefusedAndTheFifthKept) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("A"), WorkedChild("B"), WorkedChild("C"), WorkedChild("D"),
+                WorkedChild("E")});
+  const std::string child5 = FileBytes("vedup5.dat");
+  s.script.Alt('o').Key('a');
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_TRUE(OnScreen(s, " Add Child ERROR ")) << Screen(s);
+  EXPECT_TRUE(OnScreen(s, "Only Up to 5 Children are Allowed")) << Screen(s);
+
+  s.script.Alt('o').Key('a').Key(WIN_KEY_ENTER);
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.Text(6, 15, 32), "Edit Child# 5 Basic Information ");
+  EXPECT_EQ(s.Text(7, 47, 13), "E            ");
+
+  s.script.Alt('o').Key('a').Key(WIN_KEY_ENTER).Alt('x').Key('x');
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(FileBytes("vedup5.dat"), child5);
+  EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 5);
+}
+
+// ---- the funding page's year test and F9 ----
+
+TEST(EducationInput, YearsPastTheSchoolStartAreRefused) {
+  ScriptedSession s;
+  WriteEducationCase(ACTION_INPUT_ALL, 0);
+  s.script.Type("1").Key(WIN_KEY_ENTER);
+  // At its school age already: the limit is 0.
+  for (const char* text : {"Ann", "18", "X", "18", "4", "100", "5"})
+    s.script.Type(text).Key(WIN_KEY_ENTER);
+  s.script.Key(WIN_KEY_ENTER, 4).Type("1").Key(WIN_KEY_ENTER);  // G(12) = 1
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_TRUE(OnScreen(s, " Data Entry ERROR ")) << Screen(s);
+  EXPECT_TRUE(OnScreen(s, "Year Must be Between 0 and Year")) << Screen(s);
+  EXPECT_EQ(s.Text(23, 6, 49), "Year Must be Less than  0   (Before Start School)");
+
+}
+
+// Stored years beyond the school start: two alerts after the next event, then G(14) is current.
+TEST(EducationInput, BothYearsOutGiveTwoAlertsAndHoldTheLumpSumYears) {
+  ScriptedSession s;
+  ChildWorkingTexts child = WorkedChild("Ann");
+  child.fund[4] = "20";
+  child.fund[6] = "20";
+  StartEditRun({child});
+  // Each run starts the program afresh: its keys are the whole script.
+  auto toFundingPage = [&s] { s.script.Key(WIN_KEY_ENTER).Alt('x').Key('n').Key(WIN_KEY_ENTER); };
+  toFundingPage();
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_TRUE(OnScreen(s, " Data Entry ERROR ")) << Screen(s);
+  EXPECT_EQ(s.Text(23, 6, 49), "Year Must be Less than 12   (Before Start School)");
+
+  toFundingPage();
+  s.script.Key(WIN_KEY_ENTER);  // the first alert; the second follows
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_TRUE(OnScreen(s, " Data Entry ERROR ")) << Screen(s);
+  toFundingPage();
+  s.script.Key(WIN_KEY_ENTER, 2);
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_FALSE(OnScreen(s, " Data Entry ERROR ")) << Screen(s);
+  EXPECT_EQ(s.Text(22, 6, 31), "You MUST Edit=\x11\xC4 to Year Within");
+  EXPECT_EQ(s.Text(23, 6, 63), " Edit How Many Years Until You Plan To Add This Lump-Sum Amount");
+}
+
+// A child past its start age can still finish the page with years of 0.
+TEST(EducationInput, ChildPastItsStartAgeFinishesWithYearsZero) {
+  ScriptedSession s;
+  WriteEducationCase(ACTION_INPUT_ALL, 0);
+  s.script.Type("1").Key(WIN_KEY_ENTER);
+  for (const char* text : {"Ann", "20", "X", "18", "4", "100", "5"})
+    s.script.Type(text).Key(WIN_KEY_ENTER);
+  s.script.Key(WIN_KEY_ENTER, 7).Key(WIN_KEY_ENTER);  // past G(14), then "Exit Saving"
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 1);
+  EXPECT_EQ(s.script.beeps, 0);
+}
+
+TEST(EducationInput, F9PutsTheIndicatedRateWhereThereIsOne) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann")});
+  s.script.Key(WIN_KEY_ENTER);
+  s.script.Key(WIN_KEY_F9);                          // G(1): none
+  s.script.Key(WIN_KEY_ENTER, 6).Key(WIN_KEY_F9);    // G(7): 4.5
+  s.script.Alt('x').Key('n').Key(WIN_KEY_ENTER).Key(WIN_KEY_F9);  // G(9): 8
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.script.beeps, 1);
+  EXPECT_EQ(s.Text(11, 55, 11), "[  8     %]");
+  s.script.Key(WIN_KEY_ENTER).Key(WIN_KEY_F9).Key(WIN_KEY_ENTER, 6).Key(WIN_KEY_F9);
+  s.script.Alt('x').Key('x');
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(ReadChildRecord(1, 1)[ChildField::schoolCostInflation], "4.5");
+}
