@@ -168,6 +168,7 @@ PrintPipeline::JobEnd PrintPipeline::RunPrintJob(const PrintJobParams& params,
   Blanks(22, 4, 74, colors_.white, colors_.blue);
   PrintAt(23, 6, params.statusText, colors_.black, colors_.white);
   SendStartLine();
+  if (params.onStarted) params.onStarted();
   for (job_.pageNumber = 1; job_.pageNumber <= job_.pageCount; ++job_.pageNumber) {
     PrintAt(22, 4, kWaitMark, colors_.black, colors_.red);
     Blanks(19, 25, 43, colors_.black, colors_.brown);

@@ -46,6 +46,8 @@ struct PrintJobParams {
   // The page counter text; by default " 1 of 2 Pages".
   std::function<std::string(const PrintJobState&)> counterText;
   GoAheadPrompt nextPage = kNextPagePrompt;
+  // Runs once the printer is ready and the start line is sent: the job's own status spots.
+  std::function<void()> onStarted;
 };
 
 class PrintPipeline {

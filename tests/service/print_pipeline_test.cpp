@@ -208,4 +208,31 @@ TEST(PrintPipeline, AlertTextAndMonochromeForm) {
   EXPECT_EQ(session.Text(5, 57, 12), std::string(12, ' '));
 }
 
+TEST(PrintPipeline, StartedHookRunsOnceTheStartLineIsSentAndNotWhenCancelled) {
+  for (bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "ready" : "not ready");
+    ScriptedSession session;
+    if (!ready) {
+      ::setenv("TALVO_PRINTER", (session.dir.path() / "missing" / "lpt1").c_str(), 1);
+      session.script.Key(WIN_KEY_ESC);
+    }
+    PrintPipeline pipeline(4);
+    int started = 0;
+    std::vector<int> startedAtPage;
+    PrintJobParams params;
+    params.onStarted = [&] {
+      ++started;
+      PrintAt(16, 18, "own spot");
+    };
+    pipeline.RunPrintJob(params, [&](PrintPipeline& p) {
+      startedAtPage.push_back(started);
+      p.FinishPage("footer");
+    });
+    ::unsetenv("TALVO_PRINTER");
+    EXPECT_EQ(started, ready ? 1 : 0);
+    EXPECT_EQ(startedAtPage, ready ? std::vector<int>({1, 1}) : std::vector<int>{});
+    EXPECT_EQ(session.Text(16, 18, 8) == "own spot", ready);
+  }
+}
+
 }  // namespace
