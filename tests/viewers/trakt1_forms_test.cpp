@@ -185,5 +185,28 @@ TEST_F(FormJob, AfterAFormJobTheViewShowsTheReport) {
   EXPECT_EQ(s.Text(2, 50, 29), "  Assets/Liab - Pg 1 of 5 Pgs");
 }
 
+TEST_F(FormJob, CheckUpRoadFromTheGuidesMenuThroughThePrintPathAndBack) {
+  WriteJob(PRINT_NONE, PRINTER_LASER_STOP);
+  HandOverRecord h = ReadHandOverRecord();
+  h.actionCode = ACTION_NONE;
+  h.subjectCode = 0;
+  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  // Guides, Financial Planning Check-Up; leave the list; Print Form; OK in the Print
+  // Action Menu; the print path's go-ahead; the go-ahead between the form's pages.
+  s.script.Alt('g').Key('f');
+  s.script.Key(WIN_KEY_ESC).Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER);
+  s.script.Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER);
+  plat::SessionResult r = s.Run("VTALVO");
+  EXPECT_EQ(r.how, plat::SessionResult::kScriptExhausted) << r.message;
+  EXPECT_EQ(r.road, (std::vector<std::string>{"VTALVO", "TRAKT2", "VTALVO", "TRAKT2", "TRAKT1",
+                                              "VTALVO"}));
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 120u);
+  EXPECT_EQ(lines[5], "   Last Check-Up Form Printed for Case Analysis # 1 - " + std::string(12, ' '));
+  EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, "12-21-2026");
+  const std::string screen = plat::TheScreen().Dump();
+  EXPECT_NE(screen.find("Summary and Management Menu"), std::string::npos) << screen;
+}
+
 }  // namespace
 }  // namespace viewer_test
