@@ -200,6 +200,35 @@ TEST(EducationInput, NumberOfChildrenOutsideOneToFiveIsRefused) {
   }
 }
 
+TEST(EducationInput, CompletionAlertLeadsToReviewOrLeavesTheRunOpen) {
+  auto enterOneChild = [](ScriptedSession& s) {
+    s.script.Type("1").Key(WIN_KEY_ENTER);
+    TypeWorkedChild(s, "Ann");
+  };
+  {
+    SCOPED_TRACE("Edit Review");
+    ScriptedSession s;
+    WriteEducationCase(ACTION_INPUT_ALL, 0);
+    enterOneChild(s);
+    s.script.Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER);
+    SessionResult r = s.Run("TRAKT12", "VTALVO");
+    ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+    EXPECT_EQ(s.Text(23, 6, 44), "Choose Child Desired for Edit of Information");
+    EXPECT_EQ(s.Text(8, 18, 34), "[->]   Child#1:..... Ann          ");
+  }
+  {
+    SCOPED_TRACE("Esc, then leaving");
+    ScriptedSession s;
+    WriteEducationCase(ACTION_INPUT_ALL, 0);
+    enterOneChild(s);
+    s.script.Key(WIN_KEY_ESC).Key(WIN_KEY_ESC);
+    SessionResult r = s.Run("TRAKT12", "VTALVO");
+    ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+    EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 0);
+    EXPECT_EQ(ReadHandOverRecord().actionCode, ACTION_INPUT_ALL);
+  }
+}
+
 // Leaving an input-all run before its end keeps no children, even through the menu's save.
 TEST(EducationInput, UnfinishedInputAllRunKeepsNoChildren) {
   ScriptedSession s;
