@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -299,6 +300,55 @@ TEST(EducationInput, EditPagesShowTheStoredChild) {
   EXPECT_EQ(s.Text(10, 55, 11), "[50       ]");
   EXPECT_EQ(s.Text(16, 55, 11), "[5        ]");
   EXPECT_EQ(s.Text(23, 6, 63), " Edit Current Balance of Funds Designated for Education Funding");
+}
+
+TEST(EducationInput, ChildListChoosesByArrowsAndClicks) {
+  struct Case {
+    const char* what;
+    std::function<void(plat::ScriptBackend&)> keys;
+    const char* title;
+  } cases[] = {
+      {"Up from the first wraps to the last",
+       [](plat::ScriptBackend& k) { k.Key(WIN_KEY_UP).Key(WIN_KEY_ENTER); },
+       "Edit Child# 3 Basic Information "},
+      {"Tab past the last wraps to the first",
+       [](plat::ScriptBackend& k) { k.Key(WIN_KEY_TAB, 3).Key(WIN_KEY_ENTER); },
+       "Edit Child# 1 Basic Information "},
+      {"a click on the second control", [](plat::ScriptBackend& k) { k.Click(10, 19); },
+       "Edit Child# 2 Basic Information "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession s;
+    StartEditRun({WorkedChild("Ann"), WorkedChild("Bob"), WorkedChild("Cy")});
+    c.keys(s.script);
+    SessionResult r = s.Run("TRAKT12", "VTALVO");
+    ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+    EXPECT_EQ(s.Text(6, 15, 32), c.title);
+  }
+}
+
+// A slot without data (as the case deletion leaves it, "0" everywhere) opens with an
+// empty name and age; a baby of a few months keeps both.
+TEST(EducationInput, ChildWithoutDataOpensEmptyButABabyKeepsItsAge) {
+  struct Case {
+    const char* name;
+    const char* age;
+    const char* shownName;
+    const char* shownAge;
+  } cases[] = {{"0", "0", "             ", "   "}, {"Baby", ".3", "Baby         ", ".3 "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedSession s;
+    ChildWorkingTexts child = WorkedChild(c.name);
+    child.age = c.age;
+    StartEditRun({child});
+    s.script.Key(WIN_KEY_ENTER);
+    SessionResult r = s.Run("TRAKT12", "VTALVO");
+    ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+    EXPECT_EQ(s.Text(7, 47, 13), c.shownName);
+    EXPECT_EQ(s.Text(8, 47, 3), c.shownAge);
+  }
 }
 
 // Leaving without saving puts back every child record as it was, whatever was saved meanwhile.
