@@ -170,6 +170,20 @@ TEST_F(FormJob, ACancelledCheckUpIsStampedAllTheSame) {
   }
 }
 
+TEST_F(FormJob, PrinterAlertOnAMonochromeDisplay) {
+  WriteJob(PRINT_TUTORIAL_CHECKLIST, 1);
+  s.script.displayType = 1;
+  ::setenv("TALVO_PRINTER", (s.dir.path() / "no-such-dir" / "lpt1").c_str(), 1);
+  // The script runs out while the alert waits: the screen stands as the user sees it.
+  plat::SessionResult r = Run();
+  ::unsetenv("TALVO_PRINTER");
+  EXPECT_EQ(r.how, plat::SessionResult::kScriptExhausted);
+  ExpectShown({{22, 16, "TAB to Choice (Not<>), Then Enter(Return)\x11\xC4\xD9=Select "},
+               {23, 6, "Printer Error Detected - Can Not Print "},
+               {5, 57, "[Esc=Cancel]"}});
+  EXPECT_NE(r.message.find("Printer ERROR Detected"), std::string::npos) << r.message;
+}
+
 TEST_F(FormJob, AfterAFormJobTheViewShowsTheReport) {
   WriteJob(PRINT_TUTORIAL_CHECKLIST, 2);
   Run();

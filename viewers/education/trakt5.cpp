@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/convert.h"
-#include "platform/kit.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 

@@ -229,7 +229,6 @@ constexpr Form kCheckUpForm = {" TALVO Financial Check-Up Form ",
                                {kCheckUpPage1, kCheckUpPage2}};
 
 constexpr int kFormPages = 2;
-constexpr int kCheckUpDateWidth = 12;
 
 void PrintFormPage(PrintPipeline& p, const Form& form, const std::string& stamp) {
   PrintJobState& job = p.job();

@@ -20,7 +20,6 @@ constexpr ReportSubject kSubjects[] = {
 };
 
 constexpr int kMonochromeDisplay = 1;
-constexpr int kCheckUpDateWidth = 12;
 
 // Column headings of the pages with rates (1, 2) and of the others, with the rule under each.
 struct ColumnHeading {
@@ -48,6 +47,7 @@ constexpr SectionTitle kSectionTitles[] = {
 
 // The item rows of a page with rates: amount slot 2k - 1, rate slot 2k; otherwise one slot, k + 10.
 constexpr int AmountSlotWithRate(int item) { return 2 * item - 1; }
+constexpr int RateSlot(int item) { return 2 * item; }
 constexpr int AmountSlot(int item) { return item + 10; }
 
 }  // namespace
@@ -135,7 +135,7 @@ void Trakt1Program::PrintItemRows(int firstRow, int lastRow, int offset) {
       PrintAt(row, 5, itemCodes[k] + itemCaptions[k]);
       SetPaint(ReportPaint::kValue);
       PrintAt(row, 44, plat::FormatPattern(kAmountPattern, amount));
-      PrintAt(row, 55, plat::FormatPattern(kRatePattern, inputValues[2 * k] / 100.0));
+      PrintAt(row, 55, plat::FormatPattern(kRatePattern, inputValues[RateSlot(k)] / 100.0));
       PrintAt(row, 64, plat::FormatPattern(kSharePattern, Share(amount)));
     } else {
       PrintAt(row, 10, itemCodes[k] + itemCaptions[k]);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "common/report_viewer_module.h"
 
@@ -13,6 +14,7 @@ namespace trakt1 {
 inline constexpr const char* kAmountPattern = "######### ";
 inline constexpr const char* kRatePattern = "###.##% ";
 inline constexpr const char* kSharePattern = "####.##% ";
+inline constexpr int kCheckUpDateWidth = 12;  // mm-dd-yyyy, blank-padded
 
 // Values the pages show (ReportValue ids); each amount's share of the assets follows it.
 enum ValueId {
