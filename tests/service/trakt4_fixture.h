@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,30 @@ struct PrintedPage {
   std::vector<std::string> lines;
   std::string footer;     // "" when the page has none
   int linesAfterFooter;   // the empty lines that fill the page
+};
+
+// The fill of each page, by subject and page: a page shows one empty line less
+// after its footer (the first fill line ends the footer); in the all-subjects
+// job the first page of every guide but the budget's one more (no start line
+// stands before it); the laser types 6 less.
+struct FillCase {
+  int subject;
+  std::vector<int> usFill;
+  std::vector<int> internationalFill;
+};
+
+inline const FillCase kGuideFills[] = {
+    {SUBJECT_BUDGET, {14, 17}, {14, 17}},
+    {SUBJECT_BUDGET_ALT, {14, 17}, {14, 17}},
+    {SUBJECT_NET_WORTH, {11, 12, 10}, {11, 12, 10}},
+    // The international page's lines would come to 67: it drops one fill line.
+    {SUBJECT_ECONOMIC, {8}, {7}},
+    {SUBJECT_EDUCATION, {14, 9}, {14, 9}},
+    {SUBJECT_RETIREMENT, {15, 14, 24}, {15, 14, 31}},
+    // Its international notes are two lines shorter: two more empty lines.
+    {SUBJECT_LIFE_INSURANCE, {9, 18}, {11, 18}},
+    {SUBJECT_ESTATE, {8}, {8}},
+    {SUBJECT_INCOME_PROTECTION, {12}, {12}},
 };
 
 class Trakt4Test : public ::testing::Test {

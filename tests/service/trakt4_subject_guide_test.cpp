@@ -98,32 +98,10 @@ TEST_F(Trakt4Test, OnePageGuideShowsPage1Of1PagesAndReturnsWithoutAPause) {
   EXPECT_EQ(ReadHandOverRecord().subjectCode, 24);
 }
 
-// The empty lines after each page's footer, by subject and page: the guide's
-// fill values, less the line that ends the footer and, on a first page, the
-// start line; less 6 more on the laser types.
-struct FillCase {
-  int subject;
-  std::vector<int> usFill;
-  std::vector<int> internationalFill;
-};
-
 TEST_F(Trakt4Test, EveryGuidePageHasItsExactLengthAndFill) {
-  const FillCase cases[] = {
-      {SUBJECT_BUDGET, {14, 17}, {14, 17}},
-      {SUBJECT_BUDGET_ALT, {14, 17}, {14, 17}},
-      {SUBJECT_NET_WORTH, {11, 12, 10}, {11, 12, 10}},
-      // The international page's lines would come to 67: it drops one fill line.
-      {SUBJECT_ECONOMIC, {8}, {7}},
-      {SUBJECT_EDUCATION, {14, 9}, {14, 9}},
-      {SUBJECT_RETIREMENT, {15, 14, 24}, {15, 14, 31}},
-      // Its international notes are two lines shorter: two more empty lines.
-      {SUBJECT_LIFE_INSURANCE, {9, 18}, {11, 18}},
-      {SUBJECT_ESTATE, {8}, {8}},
-      {SUBJECT_INCOME_PROTECTION, {12}, {12}},
-  };
   for (int printerType : {PRINTER_LASER_CONTINUOUS, PRINTER_DAISY_CONTINUOUS}) {
     int pageLength = printerType == PRINTER_LASER_CONTINUOUS ? 60 : 66;
-    for (const FillCase& c : cases) {
+    for (const FillCase& c : kGuideFills) {
       for (int analysis : {ANALYSIS_US, ANALYSIS_INTERNATIONAL}) {
         SCOPED_TRACE("subject " + std::to_string(c.subject) + " printer " + std::to_string(printerType) +
                      " analysis " + std::to_string(analysis));
