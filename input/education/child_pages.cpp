@@ -39,8 +39,12 @@ const PageField kSchoolFields[kItems] = {
     {"G(7) School Cost Inflation:..[", 11, 34, 7, 6, WIN_FIELD_DECIMAL},
 };
 const char* const kSchoolDescriptions[kItems] = {
-    "Name ", "Current Age", "School Name", "Age Start to Attend This School",
-    "Number of Years to Attend This School", "Cost of This School per Year at Todays Cost",
+    "Name ",
+    "Current Age",
+    "School Name",
+    "Age Start to Attend This School",
+    "Number of Years to Attend This School",
+    "Cost of This School per Year at Todays Cost",
     "PerCent Cost Increase Per Year (Example: 5.5% as 5.5)"};
 
 // Labels printed in window 2 at the field's row, column 4.
@@ -68,7 +72,8 @@ CommentLayout SchoolComment(int item, bool edit) {
   switch (item) {
     case 1: return {17, 19, {" Child's Name (Up to 12 Charactors)"}};
     case 2:
-      return {16, 23,
+      return {16,
+              23,
               {"NOTE: Current age of child or if contemplating providing for future",
                kIndent + "children, not yet born, use -#. (i.e If plan to have child in",
                kIndent + "2 years, use -2). You can also use less than whole years (i.e.",
@@ -77,16 +82,19 @@ CommentLayout SchoolComment(int item, bool edit) {
                kIndent + "will be accurate."}};
     case 3: return {17, 19, {"NOTE: Enter the Name of School (Up to 12 Charactors)"}};
     case 4:
-      return {17, 20,
+      return {17,
+              20,
               {"NOTE: Expected age child will start this School (If currently in",
                kIndent + "this School, use Age Now as Start Age also)."}};
     case 5: return {17, 19, {"NOTE: Enter number of years child will attend this School."}};
     case 6:
-      return {17, 20,
+      return {17,
+              20,
               {"NOTE: Estimated cost in TODAY'S AMOUNTS PER YEAR. Use Net Cost",
                kIndent + "     (Less any Grants or Scholarships anticipated)."}};
     default:
-      return {17, 20,
+      return {17,
+              20,
               {"NOTE: Annual Rate expected this school costs to increase. F(2) General",
                edit ? "      Rate Indicated:..        -F9=This Rate or Edit for Rate Desired."
                     : "      Rate Indicated:..        -Edit This Rate or Enter=This Rate.    "}};
@@ -99,33 +107,40 @@ CommentLayout FundComment(int item, bool edit, bool usAnalysis) {
            : "       Indicated as:..         -Enter=This Rate or Edit Rate Desired.";
   switch (item) {
     case 1:
-      return {17, 20,
+      return {17,
+              20,
               {"NOTE: Current Balance of Any Accounts Earmarked Specifically for",
                kIndent + "Education of this Child."}};
     case 2:
-      return {16, 20,
+      return {16,
+              20,
               {" NOTE: Before Tax Rate of Return at Economic Assumptions Module F(1)", indicated,
                " * Important: This Rate is also used to calculate Fund Requirements. *"}};
     case 3:
-      return {16, 21,
+      return {16,
+              21,
               {" NOTE: Marginal Tax Rate at the Economic Assumptions Module F(3) is", indicated,
                "       Rate to Apply to Education Fund. A Different Rate Could Apply",
                usAnalysis ? "       for Tax Advantaged (UGMA-Gift to Minors, etc) Type Accounts."
                           : "       for Tax Advantaged Education Accounts, If Applicable. "}};
     case 4:
-      return {17, 20,
+      return {17,
+              20,
               {"NOTE: Enter Amount You Anticipate Adding Yearly to the Education Fund",
                kIndent + "of this Child until Starting School."}};
     case 5:
-      return {17, 20,
+      return {17,
+              20,
               {"NOTE: Enter in How Many Years Until You Anticipate Starting to Add",
                kIndent + "the G(11) Amount to the Education Fund of this Child."}};
     case 6:
-      return {17, 20,
+      return {17,
+              20,
               {"NOTE: Enter Amount You Anticipate Adding as a Lump-Sum Amount to the",
                kIndent + "Education Fund of this Child before Starting School."}};
     default:
-      return {17, 20,
+      return {17,
+              20,
               {"NOTE: Enter in How Many Years Until You Anticipate You Will Add the",
                kIndent + "G(13) Lump-Sum Amount to the Education Fund of this Child."}};
   }
@@ -151,9 +166,9 @@ struct ChildPageHooks {
   std::function<void()> statusLines;
   std::function<void(int item)> describe;
   std::function<void(int item)> comment;
-  std::function<void()> copyTexts;    // the field texts into the working texts
-  std::function<void()> afterEvent;   // after every event but Esc and F9
-  std::function<bool(int item)> f9;   // puts an indicated value; false: beep
+  std::function<void()> copyTexts;   // the field texts into the working texts
+  std::function<void()> afterEvent;  // after every event but Esc and F9
+  std::function<bool(int item)> f9;  // puts an indicated value; false: beep
   std::function<void(int& item)> pastLast;
   std::function<void(int& item)> beforeEdit;
 };
@@ -286,7 +301,7 @@ void Trakt12Program::ChildSchoolPage() {
   for (const PageField& f : kSchoolFields) PrintAt(f.windowRow + 4, 17, f.label, kBlack, kWhite);
   PrintAt(9, 13, "\xCC" + std::string(53, '\xCD') + "\xB9", kBlack, kWhite);
   PrintAt(11, 13, "\xC7" + std::string(53, '\xC4') + "\xB6", kBlack, kWhite);
-  const std::pair<int, int> closing[] = {{7, 60}, {8, 50}, {10, 60}, {12, 50},
+  const std::pair<int, int> closing[] = {{7, 60},  {8, 50},  {10, 60}, {12, 50},
                                          {13, 50}, {14, 55}, {15, 55}};
   for (const auto& [row, col] : closing) PrintAt(row, col, "]", kBlack, kWhite);
   PrintAt(13, 51, "Years", kBlack, kWhite);
@@ -306,10 +321,10 @@ void Trakt12Program::ChildSchoolPage() {
     working.age.clear();
   }
 
-  std::string* texts[kItems] = {&working.name,  &working.age,  &working.schoolName,
-                                &working.startAge, &working.years, &working.cost,
+  std::string* texts[kItems] = {&working.name,        &working.age,   &working.schoolName,
+                                &working.startAge,    &working.years, &working.cost,
                                 &working.costIncrease};
-  const size_t widths[kItems] = {kChildNameWidth, kAgeWidth, kChildNameWidth, kAgeWidth,
+  const size_t widths[kItems] = {kChildNameWidth, kAgeWidth,  kChildNameWidth, kAgeWidth,
                                  kAgeWidth,       kCostWidth, kAgeWidth};
   ChildPageHooks h;
   h.page = kChildSchoolPage;
@@ -355,8 +370,7 @@ void Trakt12Program::FundingPage() {
     ShowPageKeyHelp(*this);
     if (yearErrorFlag == 14 || yearErrorFlag == 15) {
       BlankColumns(22, 4, 78, kWhite, kBlue);
-      PrintAt(22, 6,
-              "You MUST Edit=\x11\xC4 to Year Within Authorized Range or Will Not Continue",
+      PrintAt(22, 6, "You MUST Edit=\x11\xC4 to Year Within Authorized Range or Will Not Continue",
               kBrightWhite, kBlue);
       yearErrorFlag = 0;
     }
@@ -426,7 +440,8 @@ void Trakt12Program::FundingPage() {
     DescribeChildItem(InputAllRun() ? "Input" : " Edit", 6, 12, kFundDescriptions[item - 1]);
   };
   h.comment = [this](int item) {
-    ShowItemComment(*this, FundComment(item, EditRun(), caseOptions.analysisType < ANALYSIS_INTERNATIONAL),
+    ShowItemComment(*this,
+                    FundComment(item, EditRun(), caseOptions.analysisType < ANALYSIS_INTERNATIONAL),
                     6, true);
     if (item == 2) ShowRate(18, " ###.##% ", returnRate);
     if (item == 3) ShowRate(18, " ###.##% ", marginalTaxRate);
@@ -483,10 +498,10 @@ void Trakt12Program::FundingPage() {
     PrintAt(23, 6, "Input All Data for Number of Children Selected Completed", kBlack, kWhite);
     const int choice = AlertBox(
         5, 9,
-        {" ", " -----------------------------------------|", " You Have Completed All Data Input for|",
-         " Number of Children Selected|", " You May Exit to Summary/Mgmt Menu Saving|",
-         " All Your Data Inputs or Review Your Data|", " for Possible Edit Option.|",
-         " -----------------------------------------|", " "},
+        {" ", " -----------------------------------------|",
+         " You Have Completed All Data Input for|", " Number of Children Selected|",
+         " You May Exit to Summary/Mgmt Menu Saving|", " All Your Data Inputs or Review Your Data|",
+         " for Possible Edit Option.|", " -----------------------------------------|", " "},
         " All Data Input Completed ", 1, WIN_FRAME_DOUBLE, "Exit Saving", "Edit Review", "", kWhite,
         kBlue, kBrightWhite);
     if (choice == 1) {

@@ -45,13 +45,13 @@ void SetSelectionMenu(int childCount) {
 
 const std::vector<std::string> kNoChildrenLines = {
     " --------------------------------------|", " You Have Selected 0 Children|",
-    " If You Do Not Plan for Any Children|",     " Education, Suggest ByPass Education|",
-    " Module at Program Managment Menu.|",       " Exit this Module to Accomplish.|",
+    " If You Do Not Plan for Any Children|",    " Education, Suggest ByPass Education|",
+    " Module at Program Managment Menu.|",      " Exit this Module to Accomplish.|",
     " --------------------------------------|"};
 const std::vector<std::string> kTooManyChildrenLines = {
     " --------------------------------------|", " You Have Selected More Children|",
-    " Than Allowed for This Module|",            " You Must Use Only Between 1 and 5|",
-    " Children. You May Delete a Child to|",     " Make Room for Other Children.|",
+    " Than Allowed for This Module|",           " You Must Use Only Between 1 and 5|",
+    " Children. You May Delete a Child to|",    " Make Room for Other Children.|",
     " --------------------------------------|"};
 
 }  // namespace
@@ -193,8 +193,8 @@ void Trakt12Program::ChildSelectionScreen() {
       PrintAt(23, 6, "Option Selected is in Error Relative to This Module", kBlack, kWhite);
       Beep();
       AlertBox(5, 16, count == 0 ? kNoChildrenLines : kTooManyChildrenLines,
-               " Data Entry ERROR Detected ", 1, WIN_FRAME_SINGLE, " Enter(Return) Key to Continue ",
-               "", "", kBlack, kRed, kBrightWhite);
+               " Data Entry ERROR Detected ", 1, WIN_FRAME_SINGLE,
+               " Enter(Return) Key to Continue ", "", "", kBlack, kRed, kBrightWhite);
       educationChildCount = 0;
       MenuDrawBar();
       draw();
@@ -218,12 +218,13 @@ void Trakt12Program::AddChild() {
     BlankColumns(22, 4, 78, kWhite, kBlue);
     BlankColumns(23, 4, 77, kBlack, kWhite);
     PrintAt(23, 6, "Add a Child to Analysis Error Indicated", kBlack, kWhite);
-    AlertBox(5, 16,
-             {" ", " ---------------------------------------|", " Only Up to 5 Children are Allowed|",
-              " for This Analysis.|", " You Must Delete a Child to Add One.|",
-              " ---------------------------------------|", " "},
-             " Add Child ERROR ", 1, WIN_FRAME_DOUBLE, " Enter(Return) Key to Continue ", "", "",
-             kBlack, kWhite, kBrightWhite);
+    AlertBox(
+        5, 16,
+        {" ", " ---------------------------------------|", " Only Up to 5 Children are Allowed|",
+         " for This Analysis.|", " You Must Delete a Child to Add One.|",
+         " ---------------------------------------|", " "},
+        " Add Child ERROR ", 1, WIN_FRAME_DOUBLE, " Enter(Return) Key to Continue ", "", "", kBlack,
+        kWhite, kBrightWhite);
   }
   RepaintScreenFrame();
   childMenuAction = CHILD_MENU_NONE;
@@ -267,14 +268,14 @@ void Trakt12Program::DeleteChild() {
   BlankColumns(23, 4, 77, kBlack, kWhite);
   PrintAt(23, 6, "Delete All Information for This Child", kBlack, kWhite);
   Beep();
-  const int choice = AlertBox(
-      9, 9,
-      {" ----------------------------------------|", " You Have Selected to Delete All Data|",
-       " for This Child. Are You Sure?|", " ----------------------------------------|",
-       " NOTE: If Deleted, Last Child Data|", " will be Moved to This Space.|",
-       " ----------------------------------------|"},
-      " Delete Data Warning ", 0, WIN_FRAME_DOUBLE, " Cancel Delete ", " Delete Data ", "", kBlack,
-      kRed, kBrightWhite);
+  const int choice =
+      AlertBox(9, 9,
+               {" ----------------------------------------|",
+                " You Have Selected to Delete All Data|", " for This Child. Are You Sure?|",
+                " ----------------------------------------|", " NOTE: If Deleted, Last Child Data|",
+                " will be Moved to This Space.|", " ----------------------------------------|"},
+               " Delete Data Warning ", 0, WIN_FRAME_DOUBLE, " Cancel Delete ", " Delete Data ", "",
+               kBlack, kRed, kBrightWhite);
   RepaintScreenFrame();
   childMenuAction = CHILD_MENU_NONE;
   if (choice != 2) {

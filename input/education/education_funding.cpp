@@ -33,7 +33,8 @@ EducationFunding ComputeEducationFunding(const ChildWorkingTexts& t) {
   f.yearsToSchool = static_cast<int32_t>(n);
 
   const int32_t costToday = plat::SaturateInt32(int64_t{years} * cost);
-  f.adjustedCost = Round(costToday * std::pow(1.0 + inflation / kRateScale, static_cast<double>(n)));
+  f.adjustedCost =
+      Round(costToday * std::pow(1.0 + inflation / kRateScale, static_cast<double>(n)));
 
   const int32_t balance = Whole(t.fund[0]);
   const int32_t rate = Rate(t.fund[1]);
@@ -66,8 +67,7 @@ EducationFunding ComputeEducationFunding(const ChildWorkingTexts& t) {
   if (q < 0) q = 0;
   f.grownLump = Round(lump * std::pow(g, static_cast<double>(q)));
 
-  f.fundAtSchoolStart =
-      plat::SaturateInt32(int64_t{f.grownLump} + f.grownBalance + f.additions);
+  f.fundAtSchoolStart = plat::SaturateInt32(int64_t{f.grownLump} + f.grownBalance + f.additions);
   f.totalAdjustedCost = f.adjustedCost;
   f.overShort = plat::SaturateInt32(int64_t{f.fundAtSchoolStart} - f.totalAdjustedCost);
   if (f.overShort < 0) {

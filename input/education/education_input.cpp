@@ -142,17 +142,10 @@ void Trakt12Program::DefineInputWindows() {
 
 bool Trakt12Program::RunPage(int page) {
   switch (page) {
-    case kChildSchoolPage:
-      ChildSchoolPage();
-      return true;
-    case kFundingPage:
-      FundingPage();
-      return true;
-    case kChildSelectionPage:
-      ChildSelectionScreen();
-      return true;
-    default:
-      return false;
+    case kChildSchoolPage: ChildSchoolPage(); return true;
+    case kFundingPage: FundingPage(); return true;
+    case kChildSelectionPage: ChildSelectionScreen(); return true;
+    default: return false;
   }
 }
 

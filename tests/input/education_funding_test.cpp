@@ -1,11 +1,11 @@
 // The funding calculation of one child, checked against amounts worked out
 // by hand, and the record texts it stores.
+#include "input/education/education_funding.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
-
-#include "input/education/education_funding.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ const FundingCase kCases[] = {
     {"realistic child", Child("6", "18", "4", "100", "5", {"50", "8", "28", "10", "2", "20", "5"}),
      Result(12, 718, 576, 98, 132, 30, 260, -458, 234, 26)},
     {"nothing entered", Child("", "", "", "", "", {}), Result(1, 0, 1, 0, 0, 0, 0, 0, 0, 0)},
-    // n = 3 at 10 %: additions from G(12) = 2 (m = 0) and 1 (m = 1) are one amount grown 1 or 2 years.
+    // n = 3 at 10 %: additions from G(12) = 2 (m = 0) and 1 (m = 1) are one amount grown 1 or 2
+    // years.
     {"additions start the year before school",
      Child("10", "13", "", "", "", {"", "10", "", "100", "2", "", ""}),
      Result(3, 0, 1000, 0, 110, 0, 110, 110, 0, 0)},
@@ -103,8 +104,8 @@ TEST(EducationFunding, WorkedCases) {
 // Absurd ages and years neither run a loop for long nor overflow.
 TEST(EducationFunding, AbsurdEntriesAreBounded) {
   // 150 years at most; 151 additions of 1 at 0.01 % stay 151.
-  EducationFunding f =
-      ComputeEducationFunding(Child("-9999", "99", "", "", "", {"", "", "", "1", "-9999999", "", ""}));
+  EducationFunding f = ComputeEducationFunding(
+      Child("-9999", "99", "", "", "", {"", "", "", "1", "-9999999", "", ""}));
   EXPECT_EQ(f.yearsToSchool, kMaxFundingYears);
   EXPECT_EQ(f.additions, 151);
 
@@ -120,9 +121,9 @@ TEST(EducationFunding, RecordTextsAndSummaryLine) {
   EducationFunding f = ComputeEducationFunding(t);
   ChildEducationRecord r = ChildRecordFromTexts(t, f);
   const std::pair<int, const char*> fields[] = {
-      {1, "State U"}, {4, "18"}, {5, "4"},   {6, "100"}, {7, "5"},     {16, "50"},    {17, "8"},
-      {18, "28"},     {19, "10"}, {20, "2"}, {21, "20"}, {22, "5"},    {23, " 718"},  {26, " 718"},
-      {27, " 260"}};
+      {1, "State U"}, {4, "18"}, {5, "4"},     {6, "100"},   {7, "5"},
+      {16, "50"},     {17, "8"}, {18, "28"},   {19, "10"},   {20, "2"},
+      {21, "20"},     {22, "5"}, {23, " 718"}, {26, " 718"}, {27, " 260"}};
   ChildEducationRecord expected;
   for (const auto& [k, text] : fields) expected[k] = text;
   EXPECT_EQ(r, expected);

@@ -1,5 +1,7 @@
 // The education input program seen from outside: the child selection screen,
 // the child and school page, the funding page, and the files it leaves.
+#include "input/education/education_input.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +12,6 @@
 
 #include "common/education_files.h"
 #include "common/value_record.h"
-#include "input/education/education_input.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
 #include "platform/record_file.h"
@@ -65,7 +66,8 @@ void StoreChildren(const std::vector<ChildWorkingTexts>& children) {
     summary[SummaryField::childYears(s)] = EducationNumberText(plat::WholeFromText(t.years), 9);
     SetSummaryResults(summary, s, f);
   }
-  plat::WriteRecord(kChildrenSummaryFile, 1, EducationTextsToBytes(summary, EducationLayout::kSummary));
+  plat::WriteRecord(kChildrenSummaryFile, 1,
+                    EducationTextsToBytes(summary, EducationLayout::kSummary));
   WriteEducationTotals(SumEducationTotals(summary), 1);
 }
 
@@ -130,7 +132,8 @@ TEST(EducationInput, InputAllRunComputesEachChildAndSavesTheTotals) {
   EXPECT_EQ(SummaryLine(Summary(), 2)[0], "Bob");
   EXPECT_EQ(ReadEducationTotals(1), (EducationTotalsRecord{1436, -916, 468, 52}));
   ChildEducationRecord child = ReadChildRecord(2, 1);
-  EXPECT_EQ(child, ChildRecordFromTexts(WorkedChild("Bob"), ComputeEducationFunding(WorkedChild("Bob"))));
+  EXPECT_EQ(child,
+            ChildRecordFromTexts(WorkedChild("Bob"), ComputeEducationFunding(WorkedChild("Bob"))));
   EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 2);
   HandOverRecord h = ReadHandOverRecord();
   EXPECT_EQ(h.actionCode, ACTION_EDIT_DATA);
@@ -356,12 +359,12 @@ TEST(EducationInput, DiscardRestoresTheChildRecordsByteForByte) {
   ScriptedSession s;
   StartEditRun({WorkedChild("Ann"), WorkedChild("Bob")});
   const Snapshot before;
-  s.script.Key(WIN_KEY_ENTER);                        // child 1
+  s.script.Key(WIN_KEY_ENTER);  // child 1
   s.script.Key(WIN_KEY_ENTER, 5).Type("999");
-  s.script.Alt('o').Key('s');                         // " Select Child" saves child 1
-  s.script.Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER);      // child 2
+  s.script.Alt('o').Key('s');                     // " Select Child" saves child 1
+  s.script.Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER);  // child 2
   s.script.Type("Zed");
-  s.script.Alt('x').Key('e');                         // " Exit-Do Not Save New Data "
+  s.script.Alt('x').Key('e');  // " Exit-Do Not Save New Data "
   SessionResult r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
   EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
@@ -457,8 +460,8 @@ TEST(EducationInput, AddedChildStartsEmptyAndIsSavedInTheNextSlot) {
 // With five children the add is refused and child 5 opens for editing with its own data.
 TEST(EducationInput, SixthChildIsRefusedAndTheFifthKept) {
   ScriptedSession s;
-  StartEditRun({WorkedChild("A"), WorkedChild("B"), WorkedChild("C"), WorkedChild("D"),
-                WorkedChild("E")});
+  StartEditRun(
+      {WorkedChild("A"), WorkedChild("B"), WorkedChild("C"), WorkedChild("D"), WorkedChild("E")});
   const std::string child5 = FileBytes("vedup5.dat");
   s.script.Alt('o').Key('a');
   SessionResult r = s.Run("TRAKT12", "VTALVO");
@@ -494,7 +497,6 @@ TEST(EducationInput, YearsPastTheSchoolStartAreRefused) {
   EXPECT_TRUE(OnScreen(s, " Data Entry ERROR ")) << Screen(s);
   EXPECT_TRUE(OnScreen(s, "Year Must be Between 0 and Year")) << Screen(s);
   EXPECT_EQ(s.Text(23, 6, 49), "Year Must be Less than  0   (Before Start School)");
-
 }
 
 // Stored years beyond the school start: two alerts after the next event, then G(14) is current.
@@ -544,8 +546,8 @@ TEST(EducationInput, F9PutsTheIndicatedRateWhereThereIsOne) {
   ScriptedSession s;
   StartEditRun({WorkedChild("Ann")});
   s.script.Key(WIN_KEY_ENTER);
-  s.script.Key(WIN_KEY_F9);                          // G(1): none
-  s.script.Key(WIN_KEY_ENTER, 6).Key(WIN_KEY_F9);    // G(7): 4.5
+  s.script.Key(WIN_KEY_F9);                                       // G(1): none
+  s.script.Key(WIN_KEY_ENTER, 6).Key(WIN_KEY_F9);                 // G(7): 4.5
   s.script.Alt('x').Key('n').Key(WIN_KEY_ENTER).Key(WIN_KEY_F9);  // G(9): 8
   SessionResult r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kScriptExhausted);

@@ -31,8 +31,8 @@ TEST(EducationRoad, SavedChildShowsOnTheSummary) {
   // [Education Funding] is the eighth button; " Continue " past the ByPass offer; "Input Data".
   s.script.Key(WIN_KEY_TAB, 7).Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER);
   s.script.Type("1").Key(WIN_KEY_ENTER);
-  for (const char* text : {"Ann", "6", "State U", "18", "4", "100", "5", "50", "8", "28", "10",
-                           "2", "20", "5"})
+  for (const char* text :
+       {"Ann", "6", "State U", "18", "4", "100", "5", "50", "8", "28", "10", "2", "20", "5"})
     s.script.Type(text).Key(WIN_KEY_ENTER);
   s.script.Key(WIN_KEY_ENTER);  // "Exit Saving"
   SessionResult r = s.Run("VTALVO");
