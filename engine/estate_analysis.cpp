@@ -34,8 +34,6 @@ constexpr EstateBracket kUsSchedule[] = {
 };
 
 constexpr int32_t kUsUnifiedCredit = 192800;
-constexpr int kEstateMethodPercent = 1;
-constexpr int kEstateMethodFlat = 2;
 constexpr int kInternationalFrom = 3;  // analysis types above 2 use the case's own method
 
 }  // namespace
@@ -59,10 +57,10 @@ void AnalysisEngine::AnalyseEstate() {
     m[MasterSlot::unifiedCredit] = 0;
     m[MasterSlot::estateSpare26] = 0;
     int32_t tax = 0;
-    if (in[8] == kEstateMethodPercent) {
+    if (in[8] == ESTATE_METHOD_PERCENT) {
       tax = Store(static_cast<double>(es(9) * taxable) / 10000.0);
       m[MasterSlot::estateTaxRate] = in[9];
-    } else if (in[8] == kEstateMethodFlat) {
+    } else if (in[8] == ESTATE_METHOD_FLAT) {
       tax = in[9];
     }
     m[MasterSlot::preliminaryEstateTax] = tax;

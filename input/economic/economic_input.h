@@ -17,11 +17,7 @@
 #include <string>
 
 #include "common/data_input_module.h"
-
-// Estate tax methods in ES(8); any other value means none.
-inline constexpr int ESTATE_METHOD_NONE = 0;
-inline constexpr int ESTATE_METHOD_PERCENT = 1;
-inline constexpr int ESTATE_METHOD_FLAT = 2;
+#include "common/value_record.h"
 
 struct SubjectInput {
   int subjectCode;

@@ -11,11 +11,6 @@ inline constexpr const char* kAmountPattern = "######### ";
 inline constexpr const char* kUsRatePattern = "###.##%";
 inline constexpr const char* kMethodRatePattern = "#####.##% ";
 
-// Estate tax methods of ES(8).
-inline constexpr int ESTATE_METHOD_NONE = 0;
-inline constexpr int ESTATE_METHOD_PERCENT = 1;  // ES(9) is a rate, percent x 100
-inline constexpr int ESTATE_METHOD_FLAT = 2;     // ES(9) is the tax amount
-
 // Values the pages show (ReportValue ids); InputValue(k) is input slot k.
 enum ValueId {
   // life insurance, the first person deceased
