@@ -170,7 +170,7 @@ PrintPipeline::JobEnd PrintPipeline::RunPrintJob(const PrintJobParams& params,
   SendStartLine();
   if (params.onStarted) params.onStarted();
   for (job_.pageNumber = 1; job_.pageNumber <= job_.pageCount; ++job_.pageNumber) {
-    PrintAt(22, 4, kWaitMark, colors_.black, colors_.red);
+    ShowWaitMark(colors_);
     Blanks(19, 25, 43, colors_.black, colors_.brown);
     std::string counter = params.counterText ? params.counterText(job_)
                                              : plat::NumText(job_.pageNumber) + "of" +
@@ -192,5 +192,5 @@ void PrintPipeline::EndPrintJob() {
   MouseHide();
   Blanks(kCancelRow, 57, 12, colors_.white, colors_.brown);
   Blanks(19, 25, 43, colors_.black, colors_.brown);
-  PrintAt(22, 4, kWaitMark, colors_.black, colors_.red);
+  ShowWaitMark(colors_);
 }

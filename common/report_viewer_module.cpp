@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr ReportViewerModule::ScreenPalette kColourPalette{0, 1, 2, 3, 4, 5, 6, 7, 15, 9};
-constexpr ReportViewerModule::ScreenPalette kMonochromePalette{0, 0, 7, 7, 7, 0, 0, 7, 7, 0};
-constexpr int kMonochromeDisplay = 1;
-
 // Report box, report area and scroll bar.
 constexpr int kAreaLeft = 5, kAreaRight = 73, kAreaTop = 5, kAreaBottom = 19;
 constexpr int kBarLineCol = 74, kBarTrackCol = 75;
@@ -51,9 +47,9 @@ std::string ReportViewerModule::FirstNameForReports() const {
 }
 
 void ReportViewerModule::StartReportViewer() {
-  const bool monochrome = VideoDisplayType() == kMonochromeDisplay;
-  palette = monochrome ? kMonochromePalette : kColourPalette;
-  if (monochrome && parameters_.monoMagentaWhite) palette.magenta = 7;
+  palette = ScreenPaletteForDisplay(VideoDisplayType(), parameters_.monoMagentaWhite
+                                                           ? kMonochromePalette
+                                                           : kViewerMonochromePalette);
 
   handOver = ReadHandOverRecord();
   handOver.caseNumber = static_cast<int16_t>(CaseNumberOrDefault(handOver.caseNumber));
@@ -72,14 +68,7 @@ void ReportViewerModule::StartReportViewer() {
   AfterDataLoaded();
 
   // The frame: background, status box, report box and hot spots.
-  MouseHide();
-  SetScreenColors();
-  const std::string fill = Repeat(handOver.backgroundFillChar, plat::kCols);
-  for (int row = 4; row <= 22; ++row) PrintAt(row, 1, fill);
-  DrawTextFrame(handOver, 22, 3, 23, 78, kFrameStyleSingle, palette.white, palette.blue);
-  SetColor(palette.white, palette.blue);
-  Blanks(22, 3, 76);
-  Blanks(23, 3, 76);
+  PaintScreenFrame(handOver, FrameForm::kReportViewer, palette);
 
   WinSetColors(handOver.screenForeground, handOver.screenBackground, handOver.screenForeground,
                handOver.screenBackground, 7, 7, palette.brightWhite, palette.black);
@@ -260,14 +249,11 @@ void ReportViewerModule::LoadMasterValues() {
 void ReportViewerModule::ReturnToSummaryMenu() {
   MouseHide();
   ClearStatusRows();
-  SetColor(palette.black, palette.cyan);
-  Blanks(2, 50, 29);
-  PrintAt(2, 50, kViewerExitTitle);
+  ShowScreenTitle(kViewerExitTitle, palette);
   DrawBox(20, 60, 8, 12, 1, 2, palette.white, palette.blue);
   SetColor(palette.white, palette.blue);
   PrintAt(10, 23, "Returning to Summary/Management Menu ");
-  SetColor(palette.black, palette.red);
-  PrintAt(22, 4, kWaitMark);
+  ShowWaitMark(palette);
   SetColor(palette.black, palette.white);
   PrintAt(23, 6, " Returning to Program Summary Screen and Management Menu ");
   SetScreenColors();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/handover.h"
+#include "common/screen_palette.h"
 #include "common/value_record.h"
 #include "platform/runner.h"
 
@@ -46,7 +47,7 @@ struct ReportViewerParameters {
   std::span<const ReportSubject> subjects;
   bool defineWideWindow = false;   // kit window 1 as well as window 4
   bool loadsResults = true;        // the four result files at start
-  bool monoMagentaWhite = false;   // monochrome palette with magenta 7
+  bool monoMagentaWhite = false;   // the monochrome set with magenta 7 (kMonochromePalette)
   bool categoriesPerPage = true;   // else the category file is read once at start
   ReportWindow ownWindow{};
 };
@@ -130,10 +131,6 @@ class ReportViewerModule : public plat::Program {
  public:
   explicit ReportViewerModule(const ReportViewerParameters& parameters);
   void Run() override { StartReportViewer(); }
-
-  struct ScreenPalette {
-    int black, blue, green, cyan, red, magenta, brown, white, brightWhite, lightBlue;
-  };
 
  protected:
   // ---- the template's operations ----

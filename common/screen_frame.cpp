@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kRed = 4, kWhite = 7;
+// The case line is black on white in every palette.
+constexpr int kBlack = 0, kWhite = 7;
 
 void Blanks(int row, int col, int count, int fg, int bg) {
   PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
@@ -23,34 +24,34 @@ void FillBackground(const HandOverRecord& screen, int lastRow) {
   }
 }
 
-void TitleBar(const char* title) {
-  Blanks(2, 3, 76, kBlack, kCyan);
-  PrintAt(2, 4, title, kBlack, kCyan);
-  PrintAt(2, 43, kTitleItemLabel, kBlack, kCyan);
+void TitleBar(const char* title, const ScreenPalette& c) {
+  Blanks(2, 3, 76, c.black, c.cyan);
+  PrintAt(2, 4, title, c.black, c.cyan);
+  PrintAt(2, 43, kTitleItemLabel, c.black, c.cyan);
 }
 
 }  // namespace
 
-void PaintScreenFrame(const HandOverRecord& screen, FrameForm form) {
+void PaintScreenFrame(const HandOverRecord& screen, FrameForm form, const ScreenPalette& c) {
   const bool viewer = form == FrameForm::kReportViewer;
   MouseHide();
   FillBackground(screen, viewer ? 22 : plat::kRows);
   if (form != FrameForm::kPrintPath && !viewer) MouseShow();
-  if (form == FrameForm::kMainProgram) TitleBar(kMainTitle);
-  if (form == FrameForm::kCaseDeletion) TitleBar(kCaseDeletionTitle);
-  DrawTextFrame(screen, 22, 3, 23, 78, kFrameStyleSingle, kWhite, kBlue);
+  if (form == FrameForm::kMainProgram) TitleBar(kMainTitle, c);
+  if (form == FrameForm::kCaseDeletion) TitleBar(kCaseDeletionTitle, c);
+  DrawTextFrame(screen, 22, 3, 23, 78, kFrameStyleSingle, c.white, c.blue);
   switch (form) {
     case FrameForm::kDataInput:
-      Blanks(22, 3, 76, kWhite, kBlue);
-      Blanks(23, 4, 74, kBlack, kWhite);
+      Blanks(22, 3, 76, c.white, c.blue);
+      Blanks(23, 4, 74, c.black, c.white);
       break;
     case FrameForm::kReportViewer:
-      Blanks(22, 3, 76, kWhite, kBlue);
-      Blanks(23, 3, 76, kWhite, kBlue);
+      Blanks(22, 3, 76, c.white, c.blue);
+      Blanks(23, 3, 76, c.white, c.blue);
       break;
     default:
-      Blanks(22, 4, 74, kWhite, kBlue);
-      Blanks(23, 4, 74, kWhite, kBlue);
+      Blanks(22, 4, 74, c.white, c.blue);
+      Blanks(23, 4, 74, c.white, c.blue);
       break;
   }
 }
@@ -85,9 +86,9 @@ void ShowCaseLine(const CaseHeaderRecord& header, int caseNumber) {
   PrintAt(3, 53, memo, kBlack, kWhite);
 }
 
-void ShowWaitMark() { PrintAt(22, 4, kWaitMark, kBlack, kRed); }
+void ShowWaitMark(const ScreenPalette& c) { PrintAt(22, 4, kWaitMark, c.black, c.red); }
 
-void ShowScreenTitle(std::string_view title) {
-  Blanks(2, 50, 29, kBlack, kCyan);
-  PrintAt(2, 50, title, kBlack, kCyan);
+void ShowScreenTitle(std::string_view title, const ScreenPalette& c) {
+  Blanks(2, 50, 29, c.black, c.cyan);
+  PrintAt(2, 50, title, c.black, c.cyan);
 }

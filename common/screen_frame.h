@@ -5,6 +5,7 @@
 
 #include "common/case_header.h"
 #include "common/handover.h"
+#include "common/screen_palette.h"
 
 inline constexpr const char* kMainTitle = "TALVO-VEXO FINANCIAL & RETIREMENT PLAN";
 inline constexpr const char* kCaseDeletionTitle = "TALVO-VEXO PERSONAL FINANCIAL PLANNER ";
@@ -22,8 +23,10 @@ enum class FrameForm {
   kReportViewer,  // background rows 4-22 only; rows 22-23 white on blue from column 3; mouse hidden
 };
 
-// Background of backgroundFillChar in the screen colours, the status box, and what the form adds.
-void PaintScreenFrame(const HandOverRecord& screen, FrameForm form = FrameForm::kMainProgram);
+// Background of backgroundFillChar in the screen colours, the status box, and what the form
+// adds, in the palette's colours.
+void PaintScreenFrame(const HandOverRecord& screen, FrameForm form = FrameForm::kMainProgram,
+                      const ScreenPalette& palette = kColourPalette);
 // Single-line frame (style 1) around rows firstRow-lastRow, columns firstCol-lastCol,
 // the inside blanked in fg on (bg modulo 8); any other style draws nothing.
 // explode, reserved and title are unused. The text colours end as the screen colours.
@@ -33,6 +36,6 @@ void DrawTextFrame(const HandOverRecord& screen, int firstRow, int firstCol, int
 // Row 3: case number, name and memo; the shade marks at both ends of rows 2 and 3.
 void ShowCaseLine(const CaseHeaderRecord& header, int caseNumber);
 // "|  WAIT  |" black on red at row 22, column 4.
-void ShowWaitMark();
+void ShowWaitMark(const ScreenPalette& palette = kColourPalette);
 // The 29-column screen title at row 2, column 50, black on cyan.
-void ShowScreenTitle(std::string_view title);
+void ShowScreenTitle(std::string_view title, const ScreenPalette& palette = kColourPalette);

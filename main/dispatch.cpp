@@ -42,7 +42,7 @@ constexpr PrintJobStatus kPrintJobStatus[] = {
 
 void VtalvoProgram::ShowDispatchStatus() {
   PrintAt(23, 6, statusText, pal.black, pal.white);
-  ShowScreenTitle(titleText);
+  ShowScreenTitle(titleText, pal);
 }
 
 void VtalvoProgram::ShowActivatingBox() {
@@ -73,7 +73,7 @@ void VtalvoProgram::DispatchChoice() {
   }
   PrintBlanks(22, 4, 74, pal.white, pal.blue);
   PrintBlanks(23, 4, 74, pal.black, pal.white);
-  ShowWaitMark();
+  ShowWaitMark(pal);
 
   if (handOver.helpRequest > HELP_REQUEST_STARTS_HELP) {
     statusText = titleText = boxText = "Activating Help Item Selected";

@@ -168,7 +168,7 @@ void VtalvoProgram::RunOptionScreen() {
   }
   PrintAt(8, screen->headingCol, heading, pal.brightWhite, pal.brown);
   WinSetFieldColors(pal.white, pal.brown);
-  ShowScreenTitle(screen->title);
+  ShowScreenTitle(screen->title, pal);
   WinDefineField(kWindow, kCancelSpot, "[Esc=Cancel]", 13, 2, 12, 12, "", WIN_FIELD_SPOT);
   WinSetAltMenu(1);
   MouseHide();

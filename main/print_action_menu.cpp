@@ -125,7 +125,7 @@ void VtalvoProgram::RunPrintActionMenu() {
   const std::string analysis =
       job.analysis != nullptr ? job.analysis
                               : (subject >= 0 && subject <= 10 ? kSubjectNames[subject] : "");
-  ShowScreenTitle(job.title);
+  ShowScreenTitle(job.title, pal);
   PrintAt(6, 32, std::string(job.kind) + " Action Menu ", pal.brightWhite, pal.brown);
   WinDrawBox(kWindow, 4, 54, 4, 9, 1);
   for (int row = 9; row <= 12; ++row) PrintBlanks(row, 17, 49, pal.black, pal.cyan);

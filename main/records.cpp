@@ -9,7 +9,7 @@ void VtalvoProgram::SaveHandOver() { ::SaveHandOver(handOver, caseOptions, caseH
 
 void VtalvoProgram::WriteCaseHeader() { ::WriteCaseHeader(caseHeader, handOver.actionCode); }
 
-void VtalvoProgram::PaintScreenFrame() { ::PaintScreenFrame(handOver); }
+void VtalvoProgram::PaintScreenFrame() { ::PaintScreenFrame(handOver, FrameForm::kMainProgram, pal); }
 
 void VtalvoProgram::ShowCaseLine() { ::ShowCaseLine(caseHeader, handOver.caseNumber); }
 

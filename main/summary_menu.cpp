@@ -261,7 +261,7 @@ void VtalvoProgram::DrawSummaryScreen() {
   for (int row = 5; row <= 20; ++row) PrintBlanks(row, 3, 74, pal.black, pal.white);
   DrawSummaryLayout();
   ShowSummaryKeyHelp();
-  ShowScreenTitle("Summary and Management Menu");
+  ShowScreenTitle("Summary and Management Menu", pal);
 
   PrintBlanks(5, 3, 74, pal.brightWhite, pal.brown);
   WinSetFieldColors(pal.white, pal.brown);

@@ -12,9 +12,6 @@
 namespace vtalvo {
 namespace {
 
-constexpr ScreenPalette kColourPalette{0, 1, 2, 3, 4, 5, 6, 7, 15, 9};
-constexpr ScreenPalette kMonochromePalette{0, 0, 7, 7, 7, 7, 0, 7, 7, 0};
-
 const std::vector<std::string> kInstallationAlertLines = {
     " ------------------------------------------|",
     " It is Indicated the TALVO Installation|",
@@ -30,8 +27,8 @@ const std::vector<std::string> kInstallationAlertLines = {
 void VtalvoProgram::StartMainProgram() {
   // The display type only picks the black-and-white palette where the
   // terminal shows no colours (or NO_COLOR asks for none).
-  monochrome = VideoDisplayType() == 1;
-  pal = monochrome ? kMonochromePalette : kColourPalette;
+  monochrome = VideoDisplayType() == kMonochromeDisplay;
+  pal = ScreenPaletteForDisplay(VideoDisplayType());
   handOver = LoadHandOver();
   // The main program always starts in its own colours, on case 1.
   handOver.spareInt4 = 0;

@@ -7,6 +7,7 @@
 
 #include "common/case_header.h"
 #include "common/handover.h"
+#include "common/screen_palette.h"
 #include "common/summary_values.h"
 #include "platform/runner.h"
 
@@ -18,11 +19,6 @@ constexpr int MENU_STATE_CASE_ACTION = 3;
 constexpr int MENU_STATE_PRINT_ACTION = 5;
 
 constexpr int LEAVE_TRUE = -1;
-
-// The program-wide colour variables; every screen takes its colours from them.
-struct ScreenPalette {
-  int black, blue, green, cyan, red, magenta, brown, white, brightWhite, lightBlue;
-};
 
 class VtalvoProgram : public plat::Program {
  public:

@@ -94,7 +94,7 @@ void Trakt6Program::RunCaseDeletion() {
   if (handOver.actionCode == ACTION_DELETION_DONE) {
     handOver.actionCode = ACTION_CASE_DELETED;
     handOver.printChoice = STATUS_CASE_DELETED;
-    PaintScreenFrame(handOver, FrameForm::kCaseDeletion);
+    PaintScreenFrame(handOver, FrameForm::kCaseDeletion, pal);
     Blanks(3, 3, 40, pal.black, pal.white);
     handOver.caseNumber = savedCaseNumber;
     caseOptions.bypassOption = BYPASS_NONE;
@@ -109,12 +109,12 @@ void Trakt6Program::RunCaseDeletion() {
 
   MouseHide();
   Blanks(1, 1, plat::kCols, pal.white, pal.brown);
-  PaintScreenFrame(handOver, FrameForm::kCaseDeletion);
+  PaintScreenFrame(handOver, FrameForm::kCaseDeletion, pal);
   SaveCaseControls();
   Blanks(22, 4, 74, pal.white, pal.blue);
   Blanks(23, 4, 74, pal.black, pal.white);
   ShowTitle("Selected Menu Option");
-  PrintAt(22, 4, kWaitMark, pal.black, pal.red);
+  ShowWaitMark(pal);
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, pal.white, pal.blue);
 
   if (handOver.actionCode == ACTION_DELETE_CASE) handOver.printChoice = PRINT_NONE;
@@ -200,7 +200,7 @@ void Trakt6Program::DeleteConfirmedCase() {
   Blanks(22, 4, 74, pal.white, pal.blue);
   Blanks(23, 4, 74, pal.black, pal.white);
   PrintAt(23, 6, "Case Action Item Deleting Case Data", pal.black, pal.white);
-  PrintAt(22, 4, kWaitMark, pal.black, pal.red);
+  ShowWaitMark(pal);
   handOver.printChoice = STATUS_CASE_DELETED;
   PrintAt(17, 45, " |Deleting Data-WAIT | ", pal.black, pal.white);
   Blanks(3, 13, 33, pal.black, pal.red);
@@ -223,7 +223,7 @@ void Trakt6Program::DeleteConfirmedCase() {
 
 void Trakt6Program::ClearCaseData() {
   Blanks(22, 4, 74, pal.white, pal.blue);
-  PrintAt(22, 4, kWaitMark, pal.black, pal.red);
+  ShowWaitMark(pal);
   const int caseNumber = handOver.caseNumber;
   for (const EmptiedFile& file : kInputFiles) WriteEmptied(file.name, file.form, caseNumber);
   handOver.subjectCode = 0;
@@ -256,7 +256,7 @@ void Trakt6Program::ShowReturningBox() {
   Blanks(23, 4, 74, pal.black, pal.white);
   PrintAt(23, 6, "Returning to Program Summary Screen and Management Menu", pal.black, pal.white);
   ShowTitle("Return to Summary/Mgmt Menu");
-  PrintAt(22, 4, kWaitMark, pal.black, pal.red);
+  ShowWaitMark(pal);
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, pal.white, pal.blue);
   PrintAt(10, 22, "Returning to Summary/Management Menu", pal.white, pal.blue);
 }
@@ -271,10 +271,7 @@ void Trakt6Program::ShowDialogHelp() {
           pal.white);
 }
 
-void Trakt6Program::ShowTitle(const char* title) {
-  Blanks(2, 50, 29, pal.black, pal.cyan);
-  PrintAt(2, 50, title, pal.black, pal.cyan);
-}
+void Trakt6Program::ShowTitle(const char* title) { ShowScreenTitle(title, pal); }
 
 void Trakt6Program::Blanks(int row, int col, int count, int fg, int bg) {
   PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);

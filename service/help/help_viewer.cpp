@@ -53,7 +53,7 @@ void Trakt7Program::StartHelpViewer() {
   pal = ScreenPaletteForDisplay(VideoDisplayType());
   OpenHandOverFile();
   handOver = ReadHandOverRecord();
-  PaintScreenFrame(handOver, FrameForm::kHelp);
+  PaintScreenFrame(handOver, FrameForm::kHelp, pal);
   if (handOver.helpTopic == HELP_CONTEXT_SUMMARY) handOver.helpTopic = HELP_TOPIC_SUMMARY_MENU;
   RunHelpViewer();
 }
@@ -180,11 +180,8 @@ void Trakt7Program::ShowTopicWindow(const std::vector<std::string>& lines, const
   MouseSetPos(22, 20);
   MouseShow();
   TextBox(6, 10, lines, title, 1, WIN_FRAME_DOUBLE, pal.black, pal.white, kTextBoxWaitForKey);
-  PaintScreenFrame(handOver, FrameForm::kHelp);
+  PaintScreenFrame(handOver, FrameForm::kHelp, pal);
   MouseHide();
 }
 
-void Trakt7Program::ShowTitle(const char* title) {
-  PrintAt(2, 50, std::string(29, ' '), pal.black, pal.cyan);
-  PrintAt(2, 50, title, pal.black, pal.cyan);
-}
+void Trakt7Program::ShowTitle(const char* title) { ShowScreenTitle(title, pal); }

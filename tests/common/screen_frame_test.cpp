@@ -147,4 +147,29 @@ TEST(ShowWaitMarkTest, BlackOnRedAtRow22) {
   EXPECT_EQ(S().At(2, 78).attr, 0x30);
 }
 
+// The black-and-white palette reaches every painter: nothing stays blue, cyan or red.
+TEST(ScreenFramePaletteTest, MonochromePaletteReplacesTheFixedColours) {
+  S().Clear();
+  PaintScreenFrame(ScreenColours(), FrameForm::kMainProgram, kMonochromePalette);
+  EXPECT_EQ(S().At(2, 3).attr, 0x70);   // title bar
+  EXPECT_EQ(S().At(21, 2).attr, 0x07);  // status box frame
+  EXPECT_EQ(S().At(22, 4).attr, 0x07);
+  EXPECT_EQ(S().At(23, 77).attr, 0x07);
+  PaintScreenFrame(ScreenColours(), FrameForm::kDataInput, kMonochromePalette);
+  EXPECT_EQ(S().At(22, 3).attr, 0x07);
+  EXPECT_EQ(S().At(23, 4).attr, 0x70);
+  ShowWaitMark(kMonochromePalette);
+  ShowScreenTitle("Selected Menu Option", kMonochromePalette);
+  EXPECT_EQ(S().At(22, 4).attr, 0x70);
+  EXPECT_EQ(S().At(2, 78).attr, 0x70);
+}
+
+TEST(ScreenPaletteTest, BlackAndWhiteSetsDifferOnlyInMagenta) {
+  EXPECT_EQ(ScreenPaletteForDisplay(3).blue, 1);
+  EXPECT_EQ(ScreenPaletteForDisplay(1).blue, 0);
+  EXPECT_EQ(ScreenPaletteForDisplay(1).magenta, 7);
+  EXPECT_EQ(ScreenPaletteForDisplay(1, kViewerMonochromePalette).magenta, 0);
+  EXPECT_EQ(ScreenPaletteForDisplay(3, kViewerMonochromePalette).magenta, 5);
+}
+
 }  // namespace

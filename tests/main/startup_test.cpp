@@ -208,6 +208,8 @@ TEST_F(MainProgramTest, AMonochromeDisplayUsesTheBlackAndWhitePalette) {
   EXPECT_EQ(Fg(6, 33), 0);
   EXPECT_EQ(Bg(6, 33), 7);  // green is white here
   EXPECT_EQ(Bg(22, 10), 0);  // blue is black
+  EXPECT_EQ(Bg(2, 4), 7);    // the title bar's cyan is white
+  EXPECT_EQ(Bg(23, 2), 0);   // and the status box is white on black
 }
 
 }  // namespace

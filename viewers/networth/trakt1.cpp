@@ -19,8 +19,6 @@ constexpr ReportSubject kSubjects[] = {
      kNetWorthCategoryFile},
 };
 
-constexpr int kMonochromeDisplay = 1;
-
 // Column headings of the pages with rates (1, 2) and of the others, with the rule under each.
 struct ColumnHeading {
   const char* text;
