@@ -222,5 +222,28 @@ TEST_F(FormJob, CheckUpRoadFromTheGuidesMenuThroughThePrintPathAndBack) {
   EXPECT_NE(screen.find("Summary and Management Menu"), std::string::npos) << screen;
 }
 
+TEST_F(FormJob, AFormJobLeftPendingByCancelDoesNotTurnTheViewIntoAPrint) {
+  WriteJob(PRINT_NONE, PRINTER_LASER_STOP, "01-02-2025");
+  HandOverRecord h = ReadHandOverRecord();
+  h.actionCode = ACTION_NONE;
+  h.subjectCode = 0;
+  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  WriteCatalogueFile(kNetWorthCategoryFile);
+  WriteSlots(kNetWorthInputFile, {{1, 1200}});
+  WriteSlots(kMasterResultsFile, {{6, 1200}, {8, 1200}, {33, 1}});
+  // Guides, Financial Planning Check-Up; leave the list; Print Form; Esc in the Print
+  // Action Menu (the job stays pending); then [Net Worth], "View Report Data Details".
+  s.script.Alt('g').Key('f');
+  s.script.Key(WIN_KEY_ESC).Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER);
+  s.script.Key(WIN_KEY_ESC);
+  s.script.Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER);
+  plat::SessionResult r = s.Run("VTALVO");
+  EXPECT_EQ(r.how, plat::SessionResult::kScriptExhausted) << r.message;
+  EXPECT_EQ(r.road, (std::vector<std::string>{"VTALVO", "TRAKT2", "VTALVO", "TRAKT1"}));
+  EXPECT_EQ(s.script.printed, "");
+  EXPECT_EQ(s.Text(2, 50, 29), "  Assets/Liab - Pg 1 of 5 Pgs");
+  EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, "01-02-2025");
+}
+
 }  // namespace
 }  // namespace viewer_test

@@ -54,8 +54,11 @@ Trakt1Program::Trakt1Program()
     : ReportViewerModule({.subjects = kSubjects, .defineWideWindow = true}) {}
 
 void Trakt1Program::AfterDataLoaded() {
-  if (handOver.printChoice == PRINT_TUTORIAL_CHECKLIST || handOver.printChoice == PRINT_CHECKUP_FORM)
-    RunPrintJob();
+  // A form job cancelled in the Print Action Menu stays pending in printChoice, so
+  // only a print start (from the print path) prints; a view shows the report.
+  const int job = handOver.printChoice;
+  const bool formChoice = job == PRINT_TUTORIAL_CHECKLIST || job == PRINT_CHECKUP_FORM;
+  if (formChoice && handOver.actionCode == ACTION_PRINT) RunPrintJob();
   // A print start without a form job has nothing to show.
   if (handOver.actionCode == ACTION_PRINT) ReturnToSummaryMenu();
 }
