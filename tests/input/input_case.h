@@ -8,16 +8,11 @@
 #include "common/handover.h"
 #include "common/value_record.h"
 #include "platform/record_file.h"
+#include "tests/support/case_files.h"
 
 namespace input_test {
 
-inline void WriteCategoryFiles() {
-  for (const CategoryTable& table : CatalogueTables()) {
-    CategoryRecord record;
-    for (const CategoryRow& row : table.rows) record.Set(row.row, row.code, row.caption);
-    WriteCategoryFile(table.fileName, record);
-  }
-}
+inline void WriteCategoryFiles() { testing_support::WriteCatalogueFiles(); }
 
 struct CaseSetup {
   int actionCode = ACTION_INPUT_ALL;
@@ -29,15 +24,8 @@ struct CaseSetup {
 };
 
 inline HandOverRecord MainProgramHandOver(const CaseSetup& s) {
-  HandOverRecord h;
-  h.screenForeground = 0;
-  h.screenBackground = 7;
-  h.backgroundFillChar = 176;
-  h.setupMarker = 100;
-  h.actionCode = static_cast<int16_t>(s.actionCode);
-  h.subjectCode = static_cast<int16_t>(s.subjectCode);
+  HandOverRecord h = testing_support::MainProgramHandOver(s.actionCode, s.subjectCode, s.caseNumber);
   h.printChoice = static_cast<int16_t>(s.printChoice);
-  h.caseNumber = static_cast<int16_t>(s.caseNumber);
   h.helpTopic = 1;
   h.spareText = "carried";
   return h;

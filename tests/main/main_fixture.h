@@ -11,6 +11,7 @@
 #include "common/value_record.h"
 #include "platform/convert.h"
 #include "platform/record_file.h"
+#include "tests/support/case_files.h"
 #include "tests/support/session.h"
 
 namespace main_test {
@@ -21,25 +22,17 @@ class MainProgramTest : public ::testing::Test {
   plat::ScriptBackend& script = session.script;
 
   // An installed case: setupMarker done, every other code as given.
-  static HandOverRecord Installed() {
-    HandOverRecord h;
-    h.setupMarker = SETUP_DONE;
-    return h;
-  }
+  static HandOverRecord Installed() { return testing_support::InstalledHandOver(); }
   static CaseOptionsRecord Options(int bypass = BYPASS_NONE) {
-    CaseOptionsRecord o;
+    CaseOptionsRecord o = testing_support::InstalledCaseOptions();
     o.bypassOption = static_cast<int16_t>(bypass);
-    o.analysisType = ANALYSIS_US;
-    o.printerType = 1;
     return o;
   }
   void WriteControl(const HandOverRecord& h, const CaseOptionsRecord& o = Options()) {
     WriteHandOverRecord(h);
     WriteCaseOptionsRecord(o, 1);
   }
-  void WriteHeader(const CaseHeaderRecord& header) {
-    plat::WriteRecord(kCaseHeaderFile, 1, CaseHeaderToBytes(header));
-  }
+  void WriteHeader(const CaseHeaderRecord& header) { testing_support::WriteCaseHeaderAsIs(header); }
   // Marks subjects as analysed in the master results file (slot 30 + subject).
   void MarkAnalysed(std::initializer_list<int> subjects, ValueRecord master = {}) {
     for (int s : subjects) master[30 + s] = 1;

@@ -12,6 +12,7 @@
 #include "common/handover.h"
 #include "common/value_record.h"
 #include "service/delete/case_control_record.h"
+#include "tests/support/case_files.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -81,7 +82,7 @@ class CaseDeletionTest : public ::testing::Test {
     header.yourFirstName = "Ann";
     header.spouseFirstName = "Bob";
     header.namesSetFlag = " 1";
-    plat::WriteRecord(kCaseHeaderFile, 1, CaseHeaderToBytes(header));
+    testing_support::WriteCaseHeaderAsIs(header);
 
     control.controlFlags = {0, 2, 3, 4, 5};
     control.controlValues = {6, 7, 8, 9, 10};
@@ -90,18 +91,12 @@ class CaseDeletionTest : public ::testing::Test {
     control.controlTextB = "TEXT-B  ";
     WriteCaseControlRecord(control);
 
+    handOver = testing_support::MainProgramHandOver(ACTION_DELETE_CASE, SUBJECT_NET_WORTH);
     handOver.helpRequest = HELP_NONE;
     handOver.helpTopic = HELP_CONTEXT_SUMMARY;
     handOver.spareInt3 = 33;
-    handOver.screenForeground = DEFAULT_SCREEN_FOREGROUND;
-    handOver.screenBackground = DEFAULT_SCREEN_BACKGROUND;
     handOver.reservedNumber = 5;
-    handOver.actionCode = ACTION_DELETE_CASE;
     handOver.printChoice = PRINT_NONE;
-    handOver.backgroundFillChar = DEFAULT_FILL_CHAR;
-    handOver.setupMarker = SETUP_DONE;
-    handOver.subjectCode = SUBJECT_NET_WORTH;
-    handOver.caseNumber = 1;
     handOver.spareText = "carried";
     WriteHandOverRecord(handOver);
   }

@@ -8,6 +8,7 @@
 #include "common/handover.h"
 #include "platform/record_file.h"
 #include "service/help/help_texts.h"
+#include "tests/support/case_files.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -15,19 +16,13 @@ namespace {
 class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    handOver = testing_support::MainProgramHandOver(ACTION_NONE, SUBJECT_ESTATE);
     handOver.helpRequest = HELP_SHOW_TOPIC;
     handOver.helpTopic = HELP_CONTEXT_SUMMARY;
     handOver.spareInt3 = 3;
     handOver.spareInt4 = 4;
-    handOver.screenForeground = DEFAULT_SCREEN_FOREGROUND;
-    handOver.screenBackground = DEFAULT_SCREEN_BACKGROUND;
     handOver.reservedNumber = 8;
-    handOver.actionCode = ACTION_NONE;
     handOver.printChoice = PRINT_NONE;
-    handOver.backgroundFillChar = DEFAULT_FILL_CHAR;
-    handOver.setupMarker = SETUP_DONE;
-    handOver.subjectCode = SUBJECT_ESTATE;
-    handOver.caseNumber = 1;
     handOver.spareNumber = 6;
     handOver.spareText = "carried text";
   }

@@ -7,6 +7,7 @@
 #include "common/handover.h"
 #include "platform/keys.h"
 #include "tests/service/print_test_util.h"
+#include "tests/support/case_files.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -19,14 +20,7 @@ class PrintRoadsTest : public ::testing::Test {
   plat::ScriptBackend& script = session.script;
 
   void SetUp() override {
-    HandOverRecord h;
-    h.setupMarker = SETUP_DONE;
-    WriteHandOverRecord(h);
-    CaseOptionsRecord o;
-    o.bypassOption = BYPASS_NONE;
-    o.analysisType = ANALYSIS_US;
-    o.printerType = PRINTER_LASER_STOP;
-    WriteCaseOptionsRecord(o, 1);
+    testing_support::WriteInstalledCase(PRINTER_LASER_STOP);
   }
 };
 

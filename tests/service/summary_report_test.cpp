@@ -52,7 +52,7 @@ class SummaryReportTest : public Trakt2Test {
     WriteEducationTotals(totals, 1);
     CaseHeaderRecord header;
     header.caseName = "Sample Household";
-    plat::WriteRecord(kCaseHeaderFile, 1, CaseHeaderToBytes(header));
+    testing_support::WriteCaseHeaderAsIs(header);
   }
 
   std::vector<std::string> PrintReport(int printerType, int bypass) {

@@ -10,6 +10,7 @@
 #include "common/handover.h"
 #include "platform/keys.h"
 #include "tests/service/print_test_util.h"
+#include "tests/support/case_files.h"
 #include "tests/support/session.h"
 
 namespace trakt2_test {
@@ -30,22 +31,14 @@ class Trakt2Test : public ::testing::Test {
   plat::ScriptBackend& script = session.script;
 
   void WriteCase(const Trakt2Case& c) {
-    HandOverRecord h;
-    h.screenForeground = DEFAULT_SCREEN_FOREGROUND;
-    h.screenBackground = DEFAULT_SCREEN_BACKGROUND;
-    h.backgroundFillChar = DEFAULT_FILL_CHAR;
-    h.setupMarker = SETUP_DONE;
-    h.actionCode = static_cast<int16_t>(c.actionCode);
+    HandOverRecord h =
+        testing_support::MainProgramHandOver(c.actionCode, c.subjectCode, c.caseNumber);
     h.printChoice = static_cast<int16_t>(c.printChoice);
-    h.subjectCode = static_cast<int16_t>(c.subjectCode);
-    h.caseNumber = static_cast<int16_t>(c.caseNumber);
     h.reservedNumber = 7;
     h.spareText = "left by main";
     WriteHandOverRecord(h);
-    CaseOptionsRecord o;
+    CaseOptionsRecord o = testing_support::InstalledCaseOptions(c.printerType);
     o.bypassOption = static_cast<int16_t>(c.bypassOption);
-    o.printerType = static_cast<int16_t>(c.printerType);
-    o.analysisType = ANALYSIS_US;
     o.checkUpDate = c.checkUpDate;
     WriteCaseOptionsRecord(o, 1);
   }

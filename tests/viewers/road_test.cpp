@@ -8,14 +8,7 @@ class SummaryRoad : public ViewerCase {
  protected:
   void SetUp() override { WriteInstalledCase(); }
   void WriteInstalledCase() {
-    HandOverRecord h;
-    h.setupMarker = SETUP_DONE;
-    plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
-    CaseOptionsRecord o;
-    o.bypassOption = BYPASS_NONE;
-    o.analysisType = ANALYSIS_US;
-    o.printerType = 1;
-    WriteCaseOptionsRecord(o, 1);
+    testing_support::WriteInstalledCase();
     WriteCatalogueFile(kBudgetCategoryFile);
     WriteSlots(kBudgetInputFile, {{1, 4000}, {2, 2000}, {4, 800}});
     // The budget analysed: its data flag and the engine's totals.

@@ -258,9 +258,7 @@ TEST_F(Trakt14Report, DefinesItsOwnWindowBesidesTheReportWindow) {
 }
 
 TEST_F(Trakt14Report, SummaryButtonOpensTheReportAndEscComesBack) {
-  HandOverRecord h;
-  h.setupMarker = SETUP_DONE;
-  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  WriteHandOverRecord(testing_support::InstalledHandOver());
   WriteCase();
   WriteSlots(kMasterResultsFile, {{30 + SUBJECT_RETIREMENT, 1}});
   s.script.Key(WIN_KEY_TAB, 6).Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER);

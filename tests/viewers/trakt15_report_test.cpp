@@ -330,9 +330,7 @@ TEST_F(Trakt15Report, SummaryButtonsOpenTheReportsAndEscComesBack) {
   };
   for (const Case& c : cases) {
     Open(c.subject);
-    HandOverRecord h;
-    h.setupMarker = SETUP_DONE;
-    plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+    WriteHandOverRecord(testing_support::InstalledHandOver());
     WriteLifeCase();
     WriteEstateCase({}, {{30 + c.subject, 1}});
     s.script.Key(WIN_KEY_TAB, c.tabs).Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER);

@@ -216,14 +216,7 @@ namespace {
 class NetWorthRoad : public ViewerCase {};
 
 TEST_F(NetWorthRoad, FromTheSummaryToTheReportAndBack) {
-  HandOverRecord h;
-  h.setupMarker = SETUP_DONE;
-  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
-  CaseOptionsRecord o;
-  o.bypassOption = BYPASS_NONE;
-  o.analysisType = ANALYSIS_US;
-  o.printerType = 1;
-  WriteCaseOptionsRecord(o, 1);
+  testing_support::WriteInstalledCase();
   WriteCatalogueFile(kNetWorthCategoryFile);
   WriteSlots(kNetWorthInputFile, {{1, 1200}});
   // The net worth analysed: its data flag and the engine's totals.

@@ -12,26 +12,20 @@
 #include "common/value_record.h"
 #include "platform/kit.h"
 #include "platform/screen.h"
+#include "tests/support/case_files.h"
 #include "tests/support/session.h"
 
 namespace viewer_test {
 
-using Slots = std::initializer_list<std::pair<int, int32_t>>;
+using testing_support::Slots;
 
 class ViewerCase : public ::testing::Test {
  protected:
   testing_support::ScriptedSession s;
 
   HandOverRecord ControlRecords(int subject, const std::string& firstName = "Pat") {
-    HandOverRecord h;
-    h.screenForeground = 0;
-    h.screenBackground = 7;
-    h.backgroundFillChar = 176;
-    h.setupMarker = SETUP_DONE;
-    h.actionCode = ACTION_VIEW_REPORT;
-    h.subjectCode = static_cast<int16_t>(subject);
-    h.caseNumber = 1;
-    plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+    HandOverRecord h = testing_support::MainProgramHandOver(ACTION_VIEW_REPORT, subject);
+    WriteHandOverRecord(h);
     CaseOptionsRecord o;
     o.firstNameForReports = firstName;
     o.spouseNameForReports = "Spouse";
@@ -41,17 +35,10 @@ class ViewerCase : public ::testing::Test {
 
   // The catalogue's rows of one category file, as the catalogue run writes them.
   static void WriteCatalogueFile(const std::string& fileName) {
-    CategoryRecord record;
-    for (const CategoryTable& table : CatalogueTables())
-      if (fileName == table.fileName)
-        for (const CategoryRow& row : table.rows) record.Set(row.row, row.code, row.caption);
-    WriteCategoryFile(fileName, record);
+    testing_support::WriteCatalogueFile(fileName);
   }
-
   static void WriteSlots(const std::string& fileName, Slots slots) {
-    ValueRecord r;
-    for (const auto& [slot, value] : slots) r[slot] = value;
-    WriteValueRecord(fileName, 1, r);
+    testing_support::WriteSlots(fileName, slots);
   }
 
   // Runs TRAKT9 until the script runs out (the page stays on the screen) or it starts VTALVO.
