@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# A tour of the roads between the programs on a real terminal (tmux, 80 x 25):
+# after the installation, the economic assumptions are entered and saved and
+# the summary shows the new emergency fund; their report opens, pages down and
+# Esc comes back; F1 opens the help and Esc comes back; the summary
+# report is printed into printer.txt; Confirm Exit ends with status 0.
+# Usage: tour.sh <bin-dir>
+set -uo pipefail
+name=tour
+bin="$(cd "${1:?usage: tour.sh <bin-dir>}" && pwd)"
+unset TALVO_PRINTER
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+
+start_planner
+wait_for "Program Installation ERROR"
+keys Enter
+wait_for "Summary and Management Menu"
+wait_cols 8 64 "-Data Reqd-"
+
+# [Economic Assumptions] is the third button; without data it asks Input Data or
+# Print DataGuide. The three rates keep what they open with; the emergency fund
+# is 12000; the completion dialog saves and the engine recomputes.
+keys Tab Tab Enter
+wait_for "Input/Print DataGuide Option"
+keys Enter
+wait_for "Economic Assumptions"
+wait_for "Input All Data Information"
+for _ in 1 2 3; do keys Enter; sleep 0.05; done
+keys -l 12000
+keys Enter
+wait_for "All Data Input Completed"
+keys Enter
+wait_for "Summary and Management Menu"
+wait_gone "All Data Input Completed"
+wait_cols 8 65 "     12000"
+
+# The same button now opens the subject option menu; its first entry is the report.
+keys Enter
+wait_for "[ View Analysis Details  ]"
+keys Enter
+wait_for "Gen Economic - Pg 1 of 4 Pgs"
+keys NPage
+wait_for "Gen Economic - Pg 2 of 4 Pgs"
+keys Escape
+wait_for "Summary and Management Menu"
+wait_gone "Gen Economic - Pg"
+wait_cols 8 65 "     12000"
+
+# F1: the summary's help topic; any key, then Esc in the help selection options.
+keys F1
+wait_for " Program Mgmt/Summary Menu "
+keys Enter
+wait_for "<Exit>  <Technical Help>  <Main Help Index>"
+keys Escape
+wait_for "Summary and Management Menu"
+wait_gone "Help Selection Options"
+
+# Guides, "Print Summary/Overview Report", OK, the go-ahead: the report on the printer.
+keys M-g
+wait_for "Print Summary/Overview Report"
+keys p
+wait_for "Report Action Menu"
+keys Enter
+wait_for "[ Press Return To Print First Page ]"
+keys Enter
+wait_for "Summary and Management Menu"
+printed="$work/case/printer.txt"
+[ -f "$printed" ] || die "nothing was printed"
+lines="$(grep -c $'\r$' "$printed")"
+[ "$lines" = 60 ] || die "the report has $lines lines, not 60"
+grep -qF " Summary Financial Analysis Report - Page  1 of 1 Page" "$printed" || die "no report footer"
+grep -qE "Specified Emergency Fund Requirements:\.+ +12000" "$printed" ||
+  die "the report does not show the emergency fund"
+
+# Alt+X and " Confirm Exit " end the session.
+keys M-x
+wait_for "Confirm Exit"
+keys x
+expect_status 0
+echo "tour.sh: ok"
