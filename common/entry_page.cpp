@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/data_input_module.h"
+#include "common/screen_frame.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
 #include "platform/screen.h"
@@ -49,7 +50,7 @@ std::string FittedText(int32_t value, int decimals) {
 }  // namespace
 
 void BlankColumns(int row, int first, int last, int fg, int bg) {
-  PrintAt(row, first, std::string(last - first + 1, ' '), fg, bg);
+  PrintBlanks(row, first, last - first + 1, fg, bg);
 }
 
 std::string EntryTextFromValue(int32_t value) { return FittedText(value, 0); }

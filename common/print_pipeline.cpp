@@ -29,10 +29,6 @@ const std::vector<std::string> kPrinterAlertLines = {
     " ",
 };
 
-void Blanks(int row, int col, int count, int fg, int bg) {
-  PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
-}
-
 // The Enter-key symbol after a key hint: the characters 17, 196 and 217.
 const std::string kEnterSymbol = "\x11\xC4\xD9";
 
@@ -51,7 +47,7 @@ bool PrintPipeline::continuous() const {
 }
 
 void PrintPipeline::StatusRows(std::string_view text) {
-  Blanks(23, 4, 74, colors_.black, colors_.white);
+  PrintBlanks(23, 4, 74, colors_.black, colors_.white);
   PrintAt(23, 6, text, colors_.black, colors_.white);
 }
 
@@ -59,9 +55,9 @@ bool PrintPipeline::CheckPrinterReady(const PrinterAlertForm& form) {
   for (;;) {
     if (SysPrinterStatus(kPrinterPort) == -1) return true;
     Beep();
-    if (form.blankEscSpot) Blanks(kCancelRow, 57, 12, colors_.white, colors_.brown);
+    if (form.blankEscSpot) PrintBlanks(kCancelRow, 57, 12, colors_.white, colors_.brown);
     StatusRows("Printer Error Detected - Can Not Print ");
-    Blanks(22, 4, 74, colors_.white, colors_.blue);
+    PrintBlanks(22, 4, 74, colors_.white, colors_.blue);
     if (form.monochromeHint)
       PrintAt(22, 16, "TAB to Choice (Not<>), Then Enter(Return)" + kEnterSymbol + "=Select ",
               colors_.brightWhite, colors_.blue);
@@ -165,13 +161,13 @@ PrintPipeline::JobEnd PrintPipeline::RunPrintJob(const PrintJobParams& params,
     EndPrintJob();
     return JobEnd::kCancelled;
   }
-  Blanks(22, 4, 74, colors_.white, colors_.blue);
+  PrintBlanks(22, 4, 74, colors_.white, colors_.blue);
   PrintAt(23, 6, params.statusText, colors_.black, colors_.white);
   SendStartLine();
   if (params.onStarted) params.onStarted();
   for (job_.pageNumber = 1; job_.pageNumber <= job_.pageCount; ++job_.pageNumber) {
     ShowWaitMark(colors_);
-    Blanks(19, 25, 43, colors_.black, colors_.brown);
+    PrintBlanks(19, 25, 43, colors_.black, colors_.brown);
     std::string counter = params.counterText ? params.counterText(job_)
                                              : plat::NumText(job_.pageNumber) + "of" +
                                                    plat::NumText(job_.pageCount) + "Pages";
@@ -190,7 +186,7 @@ PrintPipeline::JobEnd PrintPipeline::RunPrintJob(const PrintJobParams& params,
 void PrintPipeline::EndPrintJob() {
   Flush();
   MouseHide();
-  Blanks(kCancelRow, 57, 12, colors_.white, colors_.brown);
-  Blanks(19, 25, 43, colors_.black, colors_.brown);
+  PrintBlanks(kCancelRow, 57, 12, colors_.white, colors_.brown);
+  PrintBlanks(19, 25, 43, colors_.black, colors_.brown);
   ShowWaitMark(colors_);
 }

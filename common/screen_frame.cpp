@@ -11,10 +11,6 @@ namespace {
 // The case line is black on white in every palette.
 constexpr int kBlack = 0, kWhite = 7;
 
-void Blanks(int row, int col, int count, int fg, int bg) {
-  PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
-}
-
 void FillBackground(const HandOverRecord& screen, int lastRow) {
   SetColor(screen.screenForeground, screen.screenBackground);
   const std::string fill(plat::kCols, static_cast<char>(screen.backgroundFillChar));
@@ -25,12 +21,16 @@ void FillBackground(const HandOverRecord& screen, int lastRow) {
 }
 
 void TitleBar(const char* title, const ScreenPalette& c) {
-  Blanks(2, 3, 76, c.black, c.cyan);
+  PrintBlanks(2, 3, 76, c.black, c.cyan);
   PrintAt(2, 4, title, c.black, c.cyan);
   PrintAt(2, 43, kTitleItemLabel, c.black, c.cyan);
 }
 
 }  // namespace
+
+void PrintBlanks(int row, int col, int count, int fg, int bg) {
+  PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
+}
 
 void PaintScreenFrame(const HandOverRecord& screen, FrameForm form, const ScreenPalette& c) {
   const bool viewer = form == FrameForm::kReportViewer;
@@ -42,16 +42,16 @@ void PaintScreenFrame(const HandOverRecord& screen, FrameForm form, const Screen
   DrawTextFrame(screen, 22, 3, 23, 78, kFrameStyleSingle, c.white, c.blue);
   switch (form) {
     case FrameForm::kDataInput:
-      Blanks(22, 3, 76, c.white, c.blue);
-      Blanks(23, 4, 74, c.black, c.white);
+      PrintBlanks(22, 3, 76, c.white, c.blue);
+      PrintBlanks(23, 4, 74, c.black, c.white);
       break;
     case FrameForm::kReportViewer:
-      Blanks(22, 3, 76, c.white, c.blue);
-      Blanks(23, 3, 76, c.white, c.blue);
+      PrintBlanks(22, 3, 76, c.white, c.blue);
+      PrintBlanks(23, 3, 76, c.white, c.blue);
       break;
     default:
-      Blanks(22, 4, 74, c.white, c.blue);
-      Blanks(23, 4, 74, c.white, c.blue);
+      PrintBlanks(22, 4, 74, c.white, c.blue);
+      PrintBlanks(23, 4, 74, c.white, c.blue);
       break;
   }
 }
@@ -74,7 +74,7 @@ void DrawTextFrame(const HandOverRecord& screen, int firstRow, int firstCol, int
 void ShowCaseLine(const CaseHeaderRecord& header, int caseNumber) {
   const std::string memo = plat::PadRight(header.caseMemo, kCaseMemoHeldWidth);
   const std::string name = plat::PadRight(header.caseName, kCaseNameWidth);
-  Blanks(3, 1, plat::kCols, kBlack, kWhite);
+  PrintBlanks(3, 1, plat::kCols, kBlack, kWhite);
   PrintAt(2, 1, "\xB0\xB0", kBlack, kWhite);
   PrintAt(2, 79, "\xB0\xB0", kBlack, kWhite);
   PrintAt(3, 47, "Memo: ", kBlack, kWhite);
@@ -89,6 +89,6 @@ void ShowCaseLine(const CaseHeaderRecord& header, int caseNumber) {
 void ShowWaitMark(const ScreenPalette& c) { PrintAt(22, 4, kWaitMark, c.black, c.red); }
 
 void ShowScreenTitle(std::string_view title, const ScreenPalette& c) {
-  Blanks(2, 50, 29, c.black, c.cyan);
+  PrintBlanks(2, 50, 29, c.black, c.cyan);
   PrintAt(2, 50, title, c.black, c.cyan);
 }

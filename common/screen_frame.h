@@ -23,6 +23,8 @@ enum class FrameForm {
   kReportViewer,  // background rows 4-22 only; rows 22-23 white on blue from column 3; mouse hidden
 };
 
+// count blanks from (row, col) in fg on bg.
+void PrintBlanks(int row, int col, int count, int fg, int bg);
 // Background of backgroundFillChar in the screen colours, the status box, and what the form
 // adds, in the palette's colours.
 void PaintScreenFrame(const HandOverRecord& screen, FrameForm form = FrameForm::kMainProgram,

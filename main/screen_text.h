@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "common/screen_frame.h"
 #include "platform/kit.h"
 #include "platform/screen.h"
 
@@ -10,10 +11,6 @@ namespace vtalvo {
 // The Enter key's picture in the key-help lines, and the up-down arrow.
 inline constexpr const char* kEnterGlyph = "\x11\xc4\xd9";
 inline constexpr const char* kUpDownGlyph = "\x12";
-
-inline void PrintBlanks(int row, int col, int count, int fg, int bg) {
-  PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
-}
 
 // Blanks the key-help row (white on blue) and the description row (black on white).
 inline void ClearStatusRows(int fgHelp, int bgHelp, int fgText, int bgText) {

@@ -95,7 +95,7 @@ void Trakt6Program::RunCaseDeletion() {
     handOver.actionCode = ACTION_CASE_DELETED;
     handOver.printChoice = STATUS_CASE_DELETED;
     PaintScreenFrame(handOver, FrameForm::kCaseDeletion, pal);
-    Blanks(3, 3, 40, pal.black, pal.white);
+    PrintBlanks(3, 3, 40, pal.black, pal.white);
     handOver.caseNumber = savedCaseNumber;
     caseOptions.bypassOption = BYPASS_NONE;
     caseOptions.secondPersonExcluded = 1;
@@ -108,11 +108,11 @@ void Trakt6Program::RunCaseDeletion() {
   }
 
   MouseHide();
-  Blanks(1, 1, plat::kCols, pal.white, pal.brown);
+  PrintBlanks(1, 1, plat::kCols, pal.white, pal.brown);
   PaintScreenFrame(handOver, FrameForm::kCaseDeletion, pal);
   SaveCaseControls();
-  Blanks(22, 4, 74, pal.white, pal.blue);
-  Blanks(23, 4, 74, pal.black, pal.white);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
+  PrintBlanks(23, 4, 74, pal.black, pal.white);
   ShowTitle("Selected Menu Option");
   ShowWaitMark(pal);
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, pal.white, pal.blue);
@@ -128,19 +128,19 @@ void Trakt6Program::RunCaseDeletion() {
 void Trakt6Program::ConfirmCaseDeletion() {
   caseControl = ReadCaseControlRecord();
   ShowTitle("Case Action-Delete This Case");
-  Blanks(5, 66, 10, pal.white, pal.brown);
+  PrintBlanks(5, 66, 10, pal.white, pal.brown);
 
   WinDefine(kDialogWindow, 43, 69, 5, 18, "", 1, WIN_FRAME_DOUBLE);
   WinSetColors(pal.black, pal.white, pal.black, pal.white, pal.white, pal.white, pal.brightWhite,
                pal.black);
   WinOpen(kDialogWindow);
-  Blanks(6, 44, 25, pal.brightWhite, pal.brown);
+  PrintBlanks(6, 44, 25, pal.brightWhite, pal.brown);
   PrintAt(6, 49, "DELETE CASE DATA", pal.brightWhite, pal.brown);
   WinDrawBox(kDialogWindow, 3, 25, 3, 10, WIN_FRAME_SINGLE);
   WinDrawSeparator(kDialogWindow, 12, WIN_FRAME_DOUBLE, 205);
   Beep();
 
-  for (int row = 8; row <= 13; ++row) Blanks(row, 46, 21, pal.brightWhite, pal.red);
+  for (int row = 8; row <= 13; ++row) PrintBlanks(row, 46, 21, pal.brightWhite, pal.red);
   for (const WarningLine& line : kWarning)
     PrintAt(line.row, line.col, line.text, pal.brightWhite, pal.red);
 
@@ -192,19 +192,19 @@ void Trakt6Program::ConfirmCaseDeletion() {
   if (confirmed) DeleteConfirmedCase();
   else dialogResult = 2;
   MouseHide();
-  Blanks(22, 4, 74, pal.white, pal.blue);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
 }
 
 void Trakt6Program::DeleteConfirmedCase() {
   MouseHide();
-  Blanks(22, 4, 74, pal.white, pal.blue);
-  Blanks(23, 4, 74, pal.black, pal.white);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
+  PrintBlanks(23, 4, 74, pal.black, pal.white);
   PrintAt(23, 6, "Case Action Item Deleting Case Data", pal.black, pal.white);
   ShowWaitMark(pal);
   handOver.printChoice = STATUS_CASE_DELETED;
   PrintAt(17, 45, " |Deleting Data-WAIT | ", pal.black, pal.white);
-  Blanks(3, 13, 33, pal.black, pal.red);
-  Blanks(3, 52, 26, pal.black, pal.red);
+  PrintBlanks(3, 13, 33, pal.black, pal.red);
+  PrintBlanks(3, 52, 26, pal.black, pal.red);
   Pause(2);
 
   caseHeader.newCaseFlag = plat::StrNum(1);
@@ -218,11 +218,11 @@ void Trakt6Program::DeleteConfirmedCase() {
   handOver.actionCode = ACTION_DELETION_DONE;
   handOver.printChoice = STATUS_CASE_DELETED;
   WinClose(kDialogWindow);
-  Blanks(3, 42, 36, pal.black, pal.white);
+  PrintBlanks(3, 42, 36, pal.black, pal.white);
 }
 
 void Trakt6Program::ClearCaseData() {
-  Blanks(22, 4, 74, pal.white, pal.blue);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
   ShowWaitMark(pal);
   const int caseNumber = handOver.caseNumber;
   for (const EmptiedFile& file : kInputFiles) WriteEmptied(file.name, file.form, caseNumber);
@@ -252,8 +252,8 @@ void Trakt6Program::WriteCaseHeader() {
 }
 
 void Trakt6Program::ShowReturningBox() {
-  Blanks(22, 4, 74, pal.white, pal.blue);
-  Blanks(23, 4, 74, pal.black, pal.white);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
+  PrintBlanks(23, 4, 74, pal.black, pal.white);
   PrintAt(23, 6, "Returning to Program Summary Screen and Management Menu", pal.black, pal.white);
   ShowTitle("Return to Summary/Mgmt Menu");
   ShowWaitMark(pal);
@@ -264,15 +264,11 @@ void Trakt6Program::ShowReturningBox() {
 void Trakt6Program::ShowDialogHelp() {
   WinSetHotKey(1, "h");
   MouseHide();
-  Blanks(23, 4, 74, pal.black, pal.white);
-  Blanks(22, 4, 74, pal.white, pal.blue);
+  PrintBlanks(23, 4, 74, pal.black, pal.white);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
   PrintAt(22, 20, "TAB to Choice Then Enter(Return)\x11\xC4\xD9=Select ", pal.brightWhite, pal.blue);
   PrintAt(23, 6, kItemDescriptions[currentItem == kOkItem ? kOkItem : kCancelItem], pal.black,
           pal.white);
 }
 
 void Trakt6Program::ShowTitle(const char* title) { ShowScreenTitle(title, pal); }
-
-void Trakt6Program::Blanks(int row, int col, int count, int fg, int bg) {
-  PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
-}

@@ -30,7 +30,6 @@ class Trakt6Program : public plat::Program {
   void ShowReturningBox();
   void ShowDialogHelp();
   void ShowTitle(const char* title);
-  void Blanks(int row, int col, int count, int fg, int bg);
 
   ScreenPalette pal{};
   HandOverRecord handOver;

@@ -111,11 +111,11 @@ void Trakt2Program::ShowGuideScreen() {
   WinOpen(1);
   std::vector<std::string> list(kGuideListLines);
 
-  Blanks(6, 3, 74, kBlack, kBrown);
-  Blanks(22, 4, 74, kWhite, kBlue);
+  PrintBlanks(6, 3, 74, kBlack, kBrown);
+  PrintBlanks(22, 4, 74, kWhite, kBlue);
   PrintAt(22, 6, "PgDn/PgUp to View or Enter(Return)" + kEnterSymbol + "  =Return to Program Mgmt Menu",
           kBrightWhite, kBlue);
-  Blanks(23, 4, 74, kBlack, kWhite);
+  PrintBlanks(23, 4, 74, kBlack, kWhite);
   MouseReset();
   MouseSetPos(18, 75);
   MouseShow();
@@ -136,12 +136,12 @@ void Trakt2Program::ShowGuideScreen() {
   // The line chosen is not used: the list is only read.
   PickList(4, 75, 7, 19, list, "", 0, WIN_FRAME_SINGLE, kBlack, kWhite, kBlack, kCyan);
 
-  Blanks(2, 50, 28, kBlack, kCyan);
+  PrintBlanks(2, 50, 28, kBlack, kCyan);
   PrintAt(2, 50, guide->menuTitle, kBlack, kCyan);
   PaintScreenFrame();
-  Blanks(23, 4, 74, kBlack, kWhite);
+  PrintBlanks(23, 4, 74, kBlack, kWhite);
   PrintAt(23, 6, guide->menuText, kBlack, kWhite);
-  Blanks(22, 4, 74, kWhite, kBlue);
+  PrintBlanks(22, 4, 74, kWhite, kBlue);
   PrintAt(22, 20, "TAB to Choice Then Enter(Return)" + kEnterSymbol + "=Select ", kBrightWhite, kBlue);
   MouseSetPos(15, 18);
   MouseShow();
@@ -155,7 +155,7 @@ void Trakt2Program::ShowGuideScreen() {
 }
 
 void Trakt2Program::ShowCheckUpDateLine() {
-  Blanks(3, 13, 65, kBlack, kWhite);
+  PrintBlanks(3, 13, 65, kBlack, kWhite);
   PrintAt(3, 13,
           " Date Last Printed Financial Check-Up for This Case: " +
               plat::PadRight(caseOptions_.checkUpDate, 12),

@@ -93,8 +93,8 @@ void Trakt2Program::RunPrintActionModule() {
   if (!WaitForPrintGo()) return;
   MouseHide();
   ShowWaitMark();
-  Blanks(19, 22, 46, kBlack, kBrown);
-  Blanks(5, 57, 12, kBlack, kBrown);
+  PrintBlanks(19, 22, 46, kBlack, kBrown);
+  PrintBlanks(5, 57, 12, kBlack, kBrown);
   switch (handOver_.printChoice) {
     case PRINT_CHECKUP_FORM:
     case PRINT_TUTORIAL_CHECKLIST:
@@ -123,25 +123,25 @@ void Trakt2Program::DrawPrintActionScreen() {
   WinDrawBox(2, 9, 49, 4, 6, WIN_FRAME_SINGLE);    // analysis box, rows 7-9
   WinDrawBox(2, 4, 54, 7, 10, WIN_FRAME_SINGLE);   // message box, rows 10-13
 
-  Blanks(11, 17, 49, kBlack, kCyan);
-  Blanks(12, 17, 49, kBlack, kCyan);
+  PrintBlanks(11, 17, 49, kBlack, kCyan);
+  PrintBlanks(12, 17, 49, kBlack, kCyan);
   if (const JobTexts* job = FindJob(handOver_.printChoice)) {
     PrintAt(11, 21, job->reviewLine1, kBlack, kCyan);
     PrintAt(12, 21, job->reviewLine2, kBlack, kCyan);
   }
-  Blanks(8, 22, 39, kBlack, kCyan);
+  PrintBlanks(8, 22, 39, kBlack, kCyan);
   PrintAt(8, 23, "Analysis:", kBlack, kCyan);
 
-  Blanks(5, 14, 55, kBrightWhite, kBrown);
-  Blanks(19, 14, 55, kBrightWhite, kBrown);
+  PrintBlanks(5, 14, 55, kBrightWhite, kBrown);
+  PrintBlanks(19, 14, 55, kBrightWhite, kBrown);
   PrintAt(5, 32, "Print Action Module", kBrightWhite, kBrown);
   PrintAt(5, 57, "[Esc=Cancel]", kWhite, kBrown);
-  Blanks(16, 17, 49, kBrightWhite, kBlue);
+  PrintBlanks(16, 17, 49, kBrightWhite, kBlue);
 }
 
 void Trakt2Program::ShowStatusRows() {
-  Blanks(22, 4, 74, kBrightWhite, kBlue);
-  Blanks(23, 4, 74, kBlack, kWhite);
+  PrintBlanks(22, 4, 74, kBrightWhite, kBlue);
+  PrintBlanks(23, 4, 74, kBlack, kWhite);
   PrintAt(23, 6, action_.statusText, kBlack, kWhite);
 }
 
@@ -175,7 +175,7 @@ bool Trakt2Program::WaitForPrintGo() {
 }
 
 void Trakt2Program::BeginPrintingStep(const char* stepTitle, const char* statusText) {
-  Blanks(19, 22, 46, kBlack, kBrown);
+  PrintBlanks(19, 22, 46, kBlack, kBrown);
   action_.stepTitle = stepTitle;
   action_.statusText = statusText;
   ShowStepTitle();

@@ -65,7 +65,7 @@ void Trakt2Program::LoadSummaryReportValues() {
 void Trakt2Program::PrintSummaryReport() {
   LoadSummaryReportValues();
   PrintAt(22, 4, "|  WAIT  |", kBlack, kRed);
-  Blanks(19, 25, 43, kBlack, kBrown);
+  PrintBlanks(19, 25, 43, kBlack, kBrown);
   pipeline_->PrintRuleLine();
   const std::string caseName = plat::PadRight(ReadCaseHeader().caseName, kCaseNameWidth);
   PrintSummaryLines(caseName);
