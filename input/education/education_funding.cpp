@@ -33,8 +33,10 @@ EducationFunding ComputeEducationFunding(const ChildWorkingTexts& t) {
   f.yearsToSchool = static_cast<int32_t>(n);
 
   const int32_t costToday = plat::SaturateInt32(int64_t{years} * cost);
-  f.adjustedCost =
-      Round(costToday * std::pow(1.0 + inflation / kRateScale, static_cast<double>(n)));
+  // A fall of 100 % or more a year leaves no cost, rather than one whose sign
+  // flips from year to year.
+  const double costGrowth = std::max(0.0, 1.0 + inflation / kRateScale);
+  f.adjustedCost = Round(costToday * std::pow(costGrowth, static_cast<double>(n)));
 
   const int32_t balance = Whole(t.fund[0]);
   const int32_t rate = Rate(t.fund[1]);

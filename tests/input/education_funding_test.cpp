@@ -77,6 +77,9 @@ const FundingCase kCases[] = {
     // Already past the start age: one year. 2000 x 1.05 = 2100; 2100 / 1.0001 = 2099.8.
     {"age above start age", Child("20", "18", "2", "1000", "5", {}),
      Result(1, 2100, 1, 0, 0, 0, 0, -2100, 2100, 2100)},
+    // A cost falling by 150 % a year would turn negative and pass for a funded school.
+    {"cost falling by more than 100 %", Child("17", "18", "1", "1000", "-150", {}),
+     Result(1, 0, 1, 0, 0, 0, 0, 0, 0, 0)},
     // A typed rate converts exactly: 5.25 % of 10000 over 2 years = 11078.
     {"decimal cost increase", Child("8", "10", "1", "10000", "5.25", {}),
      Result(2, 11078, 1, 0, 0, 0, 0, -11078, 11076, 5538)},
