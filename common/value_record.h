@@ -59,7 +59,8 @@ inline constexpr const char* kEstateInputFile = "vmod8.dat";
 inline constexpr const char* kIncomeProtectionInputFile = "vmod9.dat";
 inline constexpr const char* kRetirementInputFile = "vmodp6.dat";
 
-// Estate tax methods in slot 8 of vmod8.dat (ES(8)); any other value means none.
+// The estate tax method's slot in vmod8.dat (ES(8)) and its codes; any other value means none.
+inline constexpr int kEstateMethodSlot = 8;
 inline constexpr int ESTATE_METHOD_NONE = 0;
 inline constexpr int ESTATE_METHOD_PERCENT = 1;  // slot 9 is a rate, percent x 100
 inline constexpr int ESTATE_METHOD_FLAT = 2;     // slot 9 is the tax amount

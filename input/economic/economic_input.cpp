@@ -33,7 +33,6 @@ const SubjectInput kSubjects[] = {
 };
 
 constexpr int kEconomicRates = 3;
-constexpr int kEstateMethodSlot = 8;
 constexpr int kEstateDataSlot = 9;
 constexpr int kSpouseFirstSlot = 10;
 constexpr int kSpouseLastSlot = 18;

@@ -77,8 +77,8 @@ void Trakt7Program::RunHelpViewer() {
 
 int Trakt7Program::ChooseHelpSelection() {
   ShowTitle("Help Selection Options");
-  PrintAt(23, 4, std::string(74, ' '), pal.black, pal.white);
-  PrintAt(22, 4, std::string(74, ' '), pal.white, pal.blue);
+  PrintBlanks(23, 4, 74, pal.black, pal.white);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
   if (monochrome) {
     PrintAt(22, 16, "TAB to Choice (Not<>), Then Enter(Return)=Select", pal.brightWhite, pal.blue);
   } else {
@@ -99,8 +99,8 @@ int Trakt7Program::ChooseHelpSelection() {
 void Trakt7Program::ExitHelpViewer() {
   MouseHide();
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, pal.white, pal.blue);
-  PrintAt(22, 4, std::string(74, ' '), pal.white, pal.blue);
-  PrintAt(23, 4, std::string(74, ' '), pal.black, pal.white);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
+  PrintBlanks(23, 4, 74, pal.black, pal.white);
   ShowTitle("Exit Help");
   PrintAt(22, 4, "|  WAIT   |", pal.black, pal.red);
   handOver.helpRequest = HELP_NONE;
@@ -131,12 +131,12 @@ void Trakt7Program::RunTechnicalHelpIndex() {
 
 int Trakt7Program::RunHelpIndex(const std::vector<std::string>& entries, const char* description,
                                 const char* screenTitle, const char* listTitle) {
-  PrintAt(22, 4, std::string(74, ' '), pal.white, pal.blue);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
   PrintAt(22, 4,
           std::string("Use Arrows\x12, PgDn/Up, or 1st Letter to Highlight Choice -") + " Then " +
               kEnterSymbol + "=Select ",
           pal.brightWhite, pal.blue);
-  PrintAt(23, 4, std::string(74, ' '), pal.black, pal.white);
+  PrintBlanks(23, 4, 74, pal.black, pal.white);
   PrintAt(23, 6, description, pal.black, pal.white);
   ShowTitle(screenTitle);
   MouseReset();
@@ -172,9 +172,9 @@ void Trakt7Program::ShowTechnicalTopic(int entry) {
 
 void Trakt7Program::ShowTopicWindow(const std::vector<std::string>& lines, const std::string& title,
                                     const char* screenTitle) {
-  PrintAt(22, 4, std::string(74, ' '), pal.white, pal.blue);
+  PrintBlanks(22, 4, 74, pal.white, pal.blue);
   PrintAt(22, 17, " [ Press Any Key for Help Selection Options ] ", pal.brightWhite, pal.blue);
-  PrintAt(23, 4, std::string(74, ' '), pal.black, pal.white);
+  PrintBlanks(23, 4, 74, pal.black, pal.white);
   PrintAt(23, 6, "Help Information on Selected Item Indicated", pal.black, pal.white);
   ShowTitle(screenTitle);
   MouseSetPos(22, 20);

@@ -20,7 +20,6 @@ constexpr const char* kOtherSourceCaption = "Other Source Income:..........";
 constexpr const char* kOtherYearlyCaption = "Other Yearly Income:..........";
 constexpr int kMonthlyItems = 4;  // I(1)-I(4) are monthly amounts
 constexpr int kMonthsPerYear = 12;
-constexpr int kEstateMethodSlot = 8;  // ES(8)
 
 int64_t Yearly(int64_t monthly) { return kMonthsPerYear * monthly; }
 
