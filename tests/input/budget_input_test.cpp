@@ -12,14 +12,13 @@
 #include "tests/support/session.h"
 
 using input_test::CaseSetup;
+using input_test::kFieldAttr;
+using input_test::kTextAttr;
 using input_test::WriteCase;
 using plat::SessionResult;
 using testing_support::ScriptedSession;
 
 namespace {
-
-constexpr int kFieldAttr = 0x30;   // black on cyan
-constexpr int kBracketAttr = 0x70; // black on white
 
 // The screen row of page field k (items start on row 8).
 int FieldRow(int k) { return k + 7; }
@@ -74,13 +73,13 @@ TEST(BudgetPages, PageOneShowsEveryItemWithBracketsAndFields) {
     EXPECT_EQ(s.Text(FieldRow(k), 12, 39), rows[k - 1]);
     EXPECT_EQ(s.Text(FieldRow(k), 51, 1), "[");
     EXPECT_EQ(s.Text(FieldRow(k), 61, 1), "]");
-    EXPECT_EQ(s.Attr(FieldRow(k), 51), kBracketAttr);
-    EXPECT_EQ(s.Attr(FieldRow(k), 61), kBracketAttr);
+    EXPECT_EQ(s.Attr(FieldRow(k), 51), kTextAttr);
+    EXPECT_EQ(s.Attr(FieldRow(k), 61), kTextAttr);
     for (int c = 52; c <= 60; ++c) EXPECT_EQ(s.Attr(FieldRow(k), c), kFieldAttr);
   }
   // The first name stands in the caption's parentheses, in the field colours.
   EXPECT_EQ(s.Attr(8, 36), kFieldAttr);
-  EXPECT_EQ(s.Attr(8, 34), kBracketAttr);
+  EXPECT_EQ(s.Attr(8, 34), kTextAttr);
   EXPECT_EQ(s.Text(22, 6, 58),
             "Enter Data, (Edit=\x11\xC4),Then Enter\x11\xC4\xD9=OK or Alt=Options Menu");
   EXPECT_EQ(s.Text(23, 4, 56), "  Input Monthly Salary Income Current for Alice         ");

@@ -9,6 +9,7 @@
 #include "common/value_record.h"
 #include "platform/record_file.h"
 #include "tests/support/case_files.h"
+#include "tests/support/session.h"
 
 namespace input_test {
 
@@ -43,6 +44,23 @@ inline void WriteCase(const CaseSetup& s = {}) {
   o.firstNameForReports = s.firstName;
   o.spouseNameForReports = "Spouse";
   WriteCaseOptionsRecord(o, s.caseNumber < 1 ? 1 : s.caseNumber);
+}
+
+// The entry pages' colours: fields black on cyan; texts and field brackets black on white.
+inline constexpr int kFieldAttr = 0x30;
+inline constexpr int kTextAttr = 0x70;
+
+// The cells where an expected text should stand, as many as it has characters.
+inline std::string Cells(const testing_support::ScriptedSession& s, int row, int col,
+                         const std::string& like) {
+  return s.Text(row, col, static_cast<int>(like.size()));
+}
+
+// The screen's rows, for failure messages.
+inline std::string Screen(const testing_support::ScriptedSession& s) {
+  std::string out;
+  for (int r = 1; r <= 25; ++r) out += s.Row(r) + "\n";
+  return out;
 }
 
 inline ValueRecord Input(const std::string& file) { return ReadValueRecord(file, 1); }

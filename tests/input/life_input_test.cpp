@@ -12,13 +12,14 @@
 #include "tests/support/session.h"
 
 using input_test::CaseSetup;
+using input_test::Cells;
+using input_test::kFieldAttr;
+using input_test::kTextAttr;
+using input_test::Screen;
 using plat::SessionResult;
 using testing_support::ScriptedSession;
 
 namespace {
-
-constexpr int kFieldAttr = 0x30;  // black on cyan
-constexpr int kTextAttr = 0x70;   // black on white
 
 void WriteLifeCase(CaseSetup setup = {}) {
   setup.subjectCode = SUBJECT_LIFE_INSURANCE;
@@ -54,18 +55,8 @@ void WriteOtherSubjects(int32_t monthlyExpenses = 2500) {
 
 std::string Field(const ScriptedSession& s, int k) { return s.Text(k + 7, 52, 9); }
 
-std::string Screen(const ScriptedSession& s) {
-  std::string out;
-  for (int r = 1; r <= 25; ++r) out += s.Row(r) + "\n";
-  return out;
-}
 
 SessionResult RunLife(ScriptedSession& s) { return s.Run("TRAKT16", "TRAKT3,VTALVO"); }
-
-// The cells where an expected text should stand, as many as it has characters.
-std::string Cells(const ScriptedSession& s, int row, int col, const std::string& like) {
-  return s.Text(row, col, static_cast<int>(like.size()));
-}
 
 }  // namespace
 

@@ -8,14 +8,13 @@
 #include "tests/input/input_case.h"
 #include "tests/support/session.h"
 
+using input_test::kFieldAttr;
+using input_test::kTextAttr;
 using input_test::WriteCase;
 using plat::SessionResult;
 using testing_support::ScriptedSession;
 
 namespace {
-
-constexpr int kFieldAttr = 0x30;
-constexpr int kBracketAttr = 0x70;
 
 void WriteNetWorthCase(int actionCode) {
   WriteCase({.actionCode = actionCode, .subjectCode = SUBJECT_NET_WORTH, .printChoice = 35});
@@ -54,7 +53,7 @@ TEST(NetWorthPages, PageOneRowsCarryAnAmountAndARate) {
   EXPECT_EQ(s.Text(15, 12, 38), "   D(8)  Retire Annuities/Pensions:...");
   for (int row = 8; row <= 15; ++row) {
     SCOPED_TRACE(row);
-    for (int col : {50, 60, 61, 68}) EXPECT_EQ(s.Attr(row, col), kBracketAttr);
+    for (int col : {50, 60, 61, 68}) EXPECT_EQ(s.Attr(row, col), kTextAttr);
     for (int col = 51; col <= 59; ++col) EXPECT_EQ(s.Attr(row, col), kFieldAttr);
     for (int col = 62; col <= 67; ++col) EXPECT_EQ(s.Attr(row, col), kFieldAttr);
   }
@@ -108,7 +107,7 @@ TEST(NetWorthPages, LaterPagesDrawIntoPageOnesWindow) {
   EXPECT_EQ(s.Text(7, 44, 17), "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 Current ");
   EXPECT_EQ(s.Text(8, 12, 50), "   D(11) Real Estate Owned:............[         ]");
   EXPECT_EQ(s.Text(8, 62, 7), std::string(7, ' '));  // page 1's rate column is gone
-  EXPECT_EQ(s.Attr(8, 62), kBracketAttr);
+  EXPECT_EQ(s.Attr(8, 62), kTextAttr);
   EXPECT_EQ(s.Text(23, 6, 44), "Input Market Value Real Estate Owned Current");
   EXPECT_EQ(s.Text(19, 6, 70),
             "NOTE: Value of Home or any Vacation or Second Homes. Investment/Rental");

@@ -12,13 +12,14 @@
 #include "tests/support/session.h"
 
 using input_test::CaseSetup;
+using input_test::Cells;
+using input_test::kFieldAttr;
+using input_test::kTextAttr;
+using input_test::Screen;
 using plat::SessionResult;
 using testing_support::ScriptedSession;
 
 namespace {
-
-constexpr int kFieldAttr = 0x30;  // black on cyan
-constexpr int kTextAttr = 0x70;   // black on white
 
 void WriteRetirementCase(CaseSetup setup = {}) {
   setup.subjectCode = SUBJECT_RETIREMENT;
@@ -43,15 +44,6 @@ void WriteAssumptions() {
 
 SessionResult RunRetirement(ScriptedSession& s) { return s.Run("TRAKT13", "TRAKT3,VTALVO"); }
 
-std::string Cells(const ScriptedSession& s, int row, int col, const std::string& like) {
-  return s.Text(row, col, static_cast<int>(like.size()));
-}
-
-std::string Screen(const ScriptedSession& s) {
-  std::string out;
-  for (int r = 1; r <= 25; ++r) out += s.Row(r) + "\n";
-  return out;
-}
 
 // Keys that open page 2 or 3 through the options menu.
 void ToPage(ScriptedSession& s, int page) {

@@ -46,8 +46,8 @@ TEST(Trakt11EconomicPage, RatesShowInPercentWithTheirSignAndNotes) {
   EXPECT_EQ(s.Text(12, 11, 1), "\xC0");  // the box ends under F(4)
   for (int row = 8; row <= 11; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(s.Attr(row, 51), kBracketAttr);
-    EXPECT_EQ(s.Attr(row, 61), kBracketAttr);
+    EXPECT_EQ(s.Attr(row, 51), kTextAttr);
+    EXPECT_EQ(s.Attr(row, 61), kTextAttr);
     for (int col = 52; col <= 60; ++col) EXPECT_EQ(s.Attr(row, col), kFieldAttr);
   }
   EXPECT_EQ(s.Text(22, 4, 75),
@@ -103,7 +103,7 @@ TEST(Trakt11EconomicPage, FundNoteShowsThreeMonthsOfExpensesAndTheKeyThatTakesIt
     const std::string key = action == ACTION_INPUT_ALL ? "Enter=Suggest." : "F9=Indicated.";
     EXPECT_EQ(s.Text(17, 6, 63), "Amount Indicated as:..    7035  - Edit Amount or " + Padded(key, 14));
     EXPECT_EQ(s.Attr(17, 28), kFieldAttr);
-    EXPECT_EQ(s.Attr(17, 36), kBracketAttr);
+    EXPECT_EQ(s.Attr(17, 36), kTextAttr);
     EXPECT_EQ(s.Text(23, 6, 42), Padded(action == ACTION_INPUT_ALL ? "Input " : " Edit ", 6) +
                                      "Desired Emergency Fund Requirements ");
   }
@@ -128,7 +128,7 @@ TEST(Trakt11EstatePage, MethodRowsAndLowerCommentsOnlyInAnInternationalAnalysis)
 
     EXPECT_EQ(s.Text(2, 50, 29), Padded("Estate Preservation", 29));
     EXPECT_EQ(s.Text(7, 24, 21), " Deceased: Alice     ");
-    EXPECT_EQ(s.Attr(7, 25), kBracketAttr);
+    EXPECT_EQ(s.Attr(7, 25), kTextAttr);
     EXPECT_EQ(s.Text(8, 12, 50), "    ES(1) Estate Final Expenses:.......[ 4000    ]");
     EXPECT_EQ(s.Text(14, 12, 50), "    ES(7) Conversion of Estate Assets:.[ 0       ]");
     if (c.analysisType == ANALYSIS_US) {

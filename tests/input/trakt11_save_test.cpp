@@ -308,7 +308,7 @@ TEST(Trakt11EstateMethod, DataFieldFollowsTheMethodEntered) {
 
     EXPECT_EQ(s.Text(16, 52, 9), c.field);
     EXPECT_EQ(s.Attr(16, 58), kFieldAttr);
-    EXPECT_EQ(s.Attr(16, 61), kBracketAttr);
+    EXPECT_EQ(s.Attr(16, 61), kTextAttr);
     EXPECT_EQ(s.script.beeps, c.beeps);
     EXPECT_EQ(s.Text(18, 6, static_cast<int>(std::string(c.note).size())), c.note);
     EXPECT_EQ(s.Text(23, 6, static_cast<int>(std::string(c.hint).size())), c.hint);

@@ -7,8 +7,8 @@
 
 namespace trakt11_test {
 
-inline constexpr int kFieldAttr = 0x30;    // black on cyan
-inline constexpr int kBracketAttr = 0x70;  // black on white
+using input_test::kFieldAttr;
+using input_test::kTextAttr;
 
 inline std::string InputFileOf(int subjectCode) {
   return subjectCode == SUBJECT_ECONOMIC ? kEconomicInputFile
