@@ -49,6 +49,12 @@ std::string FittedText(int32_t value, int decimals) {
 
 }  // namespace
 
+std::string ReplaceMarks(std::string text, const std::string& mark, const std::string& by) {
+  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+    text.replace(at, mark.size(), by);
+  return text;
+}
+
 void BlankColumns(int row, int first, int last, int fg, int bg) {
   PrintBlanks(row, first, last - first + 1, fg, bg);
 }

@@ -110,6 +110,10 @@ struct EntryPageLayout {
 // Runs the page until entryPage no longer names it or the program leaves.
 void RunEntryPage(DataInputModule& module, const EntryPageLayout& layout);
 
+// text with every mark in it replaced by by (what by brings in is not searched again),
+// for the "{name}" and "{key}" marks of the pages' hint and comment texts.
+std::string ReplaceMarks(std::string text, const std::string& mark, const std::string& by);
+
 // Columns first to last of a row blanked in the colours.
 void BlankColumns(int row, int first, int last, int fg, int bg);
 

@@ -199,12 +199,6 @@ const MethodHelp& HelpForMethod(int method) {
   return kNoMethodHelp;
 }
 
-std::string Replaced(std::string text, const std::string& token, const std::string& by) {
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
-    text.replace(at, token.size(), by);
-  return text;
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -336,7 +330,7 @@ class SubjectPage {
   std::vector<std::string> CommentLines(const ItemHelp& h, const std::string& hintKey) const {
     std::vector<std::string> lines;
     for (const char* line : h.lines) {
-      std::string text = Replaced(line, "{name}", name_);
+      std::string text = ReplaceMarks(line, "{name}", name_);
       if (EndsWith(text, "-Edit Amount or ") || EndsWith(text, "- Edit Amount or "))
         text += hintKey;
       lines.push_back(text);

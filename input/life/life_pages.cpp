@@ -78,12 +78,6 @@ const ItemText kPage2[] = {
       "       Total Indicated as:..        -Edit Amount or {key}"}},
 };
 
-std::string Replaced(std::string line, const std::string& mark, const std::string& text) {
-  size_t at = line.find(mark);
-  if (at != std::string::npos) line.replace(at, mark.size(), text);
-  return line;
-}
-
 std::string CaptionBeforeColon(const std::string& caption) {
   return caption.substr(0, caption.find(':'));
 }
@@ -118,7 +112,7 @@ EntryPageLayout LifePageLayout(const Trakt16Program& p, int page, const ItemText
     layout.hints.push_back({"", 0, 0, label, 12, 12});
     CommentLayout comment{item.commentTop, item.commentBottom, {}};
     for (const std::string& line : item.comment)
-      comment.lines.push_back(Replaced(Replaced(line, kKeyMark, hintKey), kNameMark, name));
+      comment.lines.push_back(ReplaceMarks(ReplaceMarks(line, kKeyMark, hintKey), kNameMark, name));
     layout.comments.push_back(comment);
   }
   layout.drawExtras = [name] { Cyan(7, 24, " Deceased: " + name); };

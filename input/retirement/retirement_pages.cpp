@@ -109,12 +109,6 @@ const ItemText kGovernmentBenefits = {
     20, kWhole, "Government Provided Benefits", 17, 19,
     {" NOTE: Monthly Amount Expected From any Government Provided Benefits."}};
 
-std::string Replaced(std::string line, const std::string& mark, const std::string& text) {
-  for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at + text.size()))
-    line.replace(at, mark.size(), text);
-  return line;
-}
-
 void Cyan(int row, int col, const std::string& text) { PrintAt(row, col, text, kBlack, kCyan); }
 
 // "%" beside the rate fields: the whole-number fields, drawn later, cover it.
@@ -162,10 +156,10 @@ EntryPageLayout RetirementPageLayout(Trakt13Program& p, const PageFrame& frame,
     else
       layout.fields.push_back({item.buffer, windowRow, 43, 9, 8, WIN_FIELD_WHOLE});
     ++windowRow;
-    layout.hints.push_back({"", 0, 0, Replaced(item.description, "{name}", name), 12, 12});
+    layout.hints.push_back({"", 0, 0, ReplaceMarks(item.description, "{name}", name), 12, 12});
     CommentLayout comment{item.commentTop, item.commentBottom, {}};
     for (const std::string& line : item.comment)
-      comment.lines.push_back(Replaced(Replaced(line, "{key}", key), "{name}", name));
+      comment.lines.push_back(ReplaceMarks(ReplaceMarks(line, "{key}", key), "{name}", name));
     layout.comments.push_back(comment);
   }
   layout.indicatedValue = [&p, items](int item) {
@@ -189,7 +183,7 @@ void Trakt13Program::RetirementPage1() {
   const std::string key = InputAllMode() && firstTimeStage <= 1 ? "Enter" : "F9";
   std::vector<ItemText> items(std::begin(kPage1), std::end(kPage1));
   for (int k = 0; k < 6; ++k)
-    items[k].comment[1] = Replaced(items[k].comment[1], "#", std::to_string(k % 3 + 1));
+    items[k].comment[1] = ReplaceMarks(items[k].comment[1], "#", std::to_string(k % 3 + 1));
   EntryPageLayout layout = RetirementPageLayout(*this, {1, 7, 3, 12, 4}, items, key);
   layout.inputHelpEnding = " or Alt=Data Options Menu";
   const std::string name = plat::PadRight(caseOptions.firstNameForReports, 10);
