@@ -51,13 +51,11 @@ EducationFunding ComputeEducationFunding(const ChildWorkingTexts& t) {
   const int32_t addition = Whole(t.fund[3]);
   const int32_t addStart = Whole(t.fund[4]);
   const int64_t m = n - addStart - 1;
-  if (m < 1) {
+  if (m < 2) {
     // One amount grown over m + 1 years (discounted when that is negative).
     f.additions = Round(addition * std::pow(g, static_cast<double>(m + 1)));
   } else {
     // m + 1 additions, each year's value rounded, grown at the single-precision factor.
-    // From two years before school on every addition counts on its own: two
-    // planned additions are not one grown two years.
     const double gs = static_cast<float>(g);
     int32_t additions = addition;
     const int64_t loops = std::min<int64_t>(m, kMaxFundingYears);

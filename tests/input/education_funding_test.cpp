@@ -45,14 +45,14 @@ const FundingCase kCases[] = {
     {"realistic child", Child("6", "18", "4", "100", "5", {"50", "8", "28", "10", "2", "20", "5"}),
      Result(12, 718, 576, 98, 132, 30, 260, -458, 234, 26)},
     {"nothing entered", Child("", "", "", "", "", {}), Result(1, 0, 1, 0, 0, 0, 0, 0, 0, 0)},
-    // n = 3 at 10 %: additions from G(12) = 2 (m = 0) are one amount grown 1 year; from
-    // G(12) = 1 (m = 1) they are two additions, 100 x 1.1 + 100, not one grown 2 years.
+    // n = 3 at 10 %: additions from G(12) = 2 (m = 0) and 1 (m = 1) are one amount grown 1 or 2
+    // years.
     {"additions start the year before school",
      Child("10", "13", "", "", "", {"", "10", "", "100", "2", "", ""}),
      Result(3, 0, 1000, 0, 110, 0, 110, 110, 0, 0)},
     {"additions start two years before school",
      Child("10", "13", "", "", "", {"", "10", "", "100", "1", "", ""}),
-     Result(3, 0, 1000, 0, 210, 0, 210, 210, 0, 0)},
+     Result(3, 0, 1000, 0, 121, 0, 121, 121, 0, 0)},
     // m = 2: three additions 100 x 1.21 + 100 x 1.1 + 100.
     {"yearly loop from now", Child("10", "13", "", "", "", {"", "10", "", "100", "0", "", ""}),
      Result(3, 0, 1000, 0, 331, 0, 331, 331, 0, 0)},
