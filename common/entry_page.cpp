@@ -60,6 +60,7 @@ void BlankColumns(int row, int first, int last, int fg, int bg) {
 }
 
 std::string EntryTextFromValue(int32_t value) { return FittedText(value, 0); }
+std::string EntryTextFromWideValue(int64_t value) { return EntryTextFromValue(plat::SaturateInt32(value)); }
 std::string EntryTextFromRate(int32_t value) { return FittedText(value, 2); }
 int32_t ValueFromEntryText(const std::string& text) { return plat::WholeFromText(text); }
 int32_t RateFromEntryText(const std::string& text) { return plat::RateTimes100FromText(text); }

@@ -17,6 +17,8 @@ constexpr int kEditBufferWidth = 9;
 // A value whose text would not fit the edit buffer is limited to the largest
 // that fits, so no digit is ever cut off.
 std::string EntryTextFromValue(int32_t value);
+// The same for a 64-bit value (a sum or a product), saturated to the stored range first.
+std::string EntryTextFromWideValue(int64_t value);
 // A rate stored as percent x 100, shown in its shortest decimal form without
 // a zero before the point (525 " 5.25", 50 " .5", 700 " 7", -250 "-2.5").
 std::string EntryTextFromRate(int32_t value);

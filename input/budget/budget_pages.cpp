@@ -132,7 +132,7 @@ void Trakt8Program::BudgetPage1() {
 
 void Trakt8Program::BudgetPage2() {
   if (FirstInputAllEntry(2)) {
-    editBuffers[kSocialSecurityBuffer] = EditBufferText(EntryTextFromValue(plat::SaturateInt32(ComputeAssist().computedTotal)));
+    editBuffers[kSocialSecurityBuffer] = EditBufferText(EntryTextFromWideValue(ComputeAssist().computedTotal));
   }
   EntryPageLayout layout = BudgetPageLayout(2, 11, kPage2, 5, 14);
   layout.note = " Current for This Analysis ";
@@ -144,7 +144,7 @@ void Trakt8Program::BudgetPage2() {
   layout.indicatedValue = [this](int item) {
     if (item == kSocialSecurityItem)
       editBuffers[kSocialSecurityBuffer] =
-          EditBufferText(EntryTextFromValue(plat::SaturateInt32(ComputeAssist().computedTotal)));
+          EditBufferText(EntryTextFromWideValue(ComputeAssist().computedTotal));
   };
   layout.pageAfterLast = 3;
   RunEntryPage(*this, layout);

@@ -250,7 +250,7 @@ class SubjectPage {
   // The first-time suggestion and F9 value of an item; "" when it has none.
   std::string SuggestedText(int item) const {
     const IndicatedTexts& t = p_.indicated;
-    auto text = [](int64_t v) { return EntryTextFromValue(plat::SaturateInt32(v)); };
+    auto text = [](int64_t v) { return EntryTextFromWideValue(v); };
     if (code_ == SUBJECT_ECONOMIC) {
       const char* const rates[] = {"8", "5", "25"};
       return item <= 3 ? rates[item - 1] : text(FundSuggestion());

@@ -9,7 +9,7 @@ namespace {
 
 // A value too wide for the entry text is limited to the largest that fits.
 std::string IndicatedText(int64_t value) {
-  return EditBufferText(EntryTextFromValue(plat::SaturateInt32(value)));
+  return EditBufferText(EntryTextFromWideValue(value));
 }
 
 }  // namespace

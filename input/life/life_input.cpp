@@ -30,13 +30,11 @@ const DataInputParams kLifeInsuranceParameters = {
 constexpr int kCompletionPage = 4;
 constexpr int kCashCaptionRow = 10;
 
-std::string Text(int64_t value) { return EntryTextFromValue(plat::SaturateInt32(value)); }
-
 // A total of indicated texts, each read back as the number it shows.
 std::string TotalOf(std::initializer_list<const std::string*> texts) {
   int64_t sum = 0;
   for (const std::string* t : texts) sum += ValueFromEntryText(*t);
-  return Text(sum);
+  return EntryTextFromWideValue(sum);
 }
 
 }  // namespace
@@ -52,19 +50,19 @@ void Trakt16Program::LoadIndicatedValues() {
   const ValueRecord budget = ReadValueRecord(kBudgetInputFile, c);
 
   LifeIndicatedTexts& t = indicated;
-  t.survivorIncome = Text(plat::RoundHalfAway(master[MasterSlot::totalMonthlyExpenses] * 0.8));
-  t.survivorSalary = Text(budget[2]);
-  t.otherIncome = Text(budget[3]);
-  t.emergencyFund = Text(master[MasterSlot::emergencyFund]);
-  t.educationLumpSum = Text(education.educationTotalLumpSumNow);
+  t.survivorIncome = EntryTextFromWideValue(plat::RoundHalfAway(master[MasterSlot::totalMonthlyExpenses] * 0.8));
+  t.survivorSalary = EntryTextFromWideValue(budget[2]);
+  t.otherIncome = EntryTextFromWideValue(budget[3]);
+  t.emergencyFund = EntryTextFromWideValue(master[MasterSlot::emergencyFund]);
+  t.educationLumpSum = EntryTextFromWideValue(education.educationTotalLumpSumNow);
   const int64_t mortgages = results3[Results3Slot::mortgageDebt];
-  t.mortgages = Text(mortgages);
-  t.otherDebts = Text(int64_t{master[MasterSlot::totalLiabilities]} -
+  t.mortgages = EntryTextFromWideValue(mortgages);
+  t.otherDebts = EntryTextFromWideValue(int64_t{master[MasterSlot::totalLiabilities]} -
                       results3[Results3Slot::spare11] - mortgages);
   t.fundingTotal = TotalOf({&t.emergencyFund, &t.otherDebts, &t.educationLumpSum, &t.mortgages});
   t.cashAndInvestments =
-      Text(int64_t{master[MasterSlot::cashAssets]} + master[MasterSlot::investmentAssets]);
-  t.retirementAssets = Text(results2[Results2Slot::clientRetirementAssets]);
+      EntryTextFromWideValue(int64_t{master[MasterSlot::cashAssets]} + master[MasterSlot::investmentAssets]);
+  t.retirementAssets = EntryTextFromWideValue(results2[Results2Slot::clientRetirementAssets]);
   t.cashAndConversion = TotalOf({&t.cashAndInvestments, &t.retirementAssets});
 }
 

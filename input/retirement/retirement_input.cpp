@@ -33,8 +33,6 @@ constexpr std::array<int, 15> kSlotsWithoutFields = {9,  10, 25, 26, 27, 28, 29,
 // D(7) and D(8): the first person's retirement accounts and annuities.
 constexpr int kNetWorthRetirementAccounts = 13, kNetWorthAnnuities = 15;
 
-std::string Text(int64_t value) { return EntryTextFromValue(plat::SaturateInt32(value)); }
-
 }  // namespace
 
 Trakt13Program::Trakt13Program() : DataInputModule(kRetirementParameters) {}
@@ -48,18 +46,18 @@ void Trakt13Program::ReadRetirementAssumptions() {
   returnRate = master[MasterSlot::returnRate];
   inflationRate = master[MasterSlot::inflationRate];
   marginalTaxRate = master[MasterSlot::marginalTaxRate];
-  returnRateText = Text(returnRate);
-  inflationRateText = Text(inflationRate);
-  taxRateText = Text(marginalTaxRate);
-  investmentsText = Text(master[MasterSlot::investmentAssets]);
-  monthlyIncomeText = Text(master[MasterSlot::totalMonthlyIncome]);
+  returnRateText = EntryTextFromWideValue(returnRate);
+  inflationRateText = EntryTextFromWideValue(inflationRate);
+  taxRateText = EntryTextFromWideValue(marginalTaxRate);
+  investmentsText = EntryTextFromWideValue(master[MasterSlot::investmentAssets]);
+  monthlyIncomeText = EntryTextFromWideValue(master[MasterSlot::totalMonthlyIncome]);
 }
 
 void Trakt13Program::LoadRetirementInput() {
   LoadValueInput();
   const ValueRecord netWorth = ReadValueRecord(kNetWorthInputFile, handOver.caseNumber);
   retirementAccountsText =
-      Text(int64_t{netWorth[kNetWorthRetirementAccounts]} + netWorth[kNetWorthAnnuities]);
+      EntryTextFromWideValue(int64_t{netWorth[kNetWorthRetirementAccounts]} + netWorth[kNetWorthAnnuities]);
 }
 
 void Trakt13Program::SaveRetirementInput() {
@@ -78,7 +76,7 @@ std::string Trakt13Program::IndicatedText(int buffer) const {
       return EntryTextFromRate(AssumedRate(buffer));
     case 11: return investmentsText;
     case 14: return retirementAccountsText;
-    case 17: return Text(plat::RoundHalfAway(ValueFromEntryText(monthlyIncomeText) * 0.8));
+    case 17: return EntryTextFromWideValue(plat::RoundHalfAway(ValueFromEntryText(monthlyIncomeText) * 0.8));
     default: return "";
   }
 }
