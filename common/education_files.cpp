@@ -169,7 +169,15 @@ EducationTotalsRecord SumEducationTotals(const ChildrenSummaryRecord& summary) {
 
 void SaveEducationSummary(const ChildrenSummaryRecord& summary, bool exitSaving, int childCount,
                           int caseNumber) {
-  if (!exitSaving || childCount == 0) return;
+  if (!exitSaving) return;
+  if (childCount == 0) {
+    // No child left: clear what earlier saves stored, so the totals of deleted
+    // children do not live on in the summary report and the life-insurance input.
+    if (plat::FileExists(kEducationTotalsFile) &&
+        !(ReadEducationTotals(caseNumber) == EducationTotalsRecord{}))
+      WriteEducationTotals(EducationTotalsRecord{}, caseNumber);
+    return;
+  }
   plat::WriteRecord(kChildrenSummaryFile, CaseNumberOrDefault(caseNumber),
                     EducationTextsToBytes(summary, EducationLayout::kSummary));
   WriteEducationTotals(SumEducationTotals(summary), caseNumber);

@@ -104,6 +104,6 @@ EducationTotalsRecord ReadEducationTotals(int caseNumber);
 void WriteEducationTotals(const EducationTotalsRecord& totals, int caseNumber);
 // The totals of a summary record: each column summed over all five slots, saturated.
 EducationTotalsRecord SumEducationTotals(const ChildrenSummaryRecord& summary);
-// On an exit saving with children: writes vmced.dat and the totals to vmced1.dat.
+// Writes the summary and totals on a saving exit; with no child left it clears stored totals.
 void SaveEducationSummary(const ChildrenSummaryRecord& summary, bool exitSaving, int childCount,
                           int caseNumber);

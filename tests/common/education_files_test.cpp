@@ -98,6 +98,16 @@ TEST(EducationFilesTest, NothingIsWrittenWithoutSavingOrWithoutChildren) {
   EXPECT_FALSE(plat::FileExists("vedup1.tmp"));
 }
 
+// The last child deleted and the run saved: the stored totals go, the summary
+// report and the life-insurance input no longer count a child that is gone.
+TEST(EducationFilesTest, SavingWithoutChildrenClearsStoredTotals) {
+  testing_support::TempCaseDir dir;
+  WriteEducationTotals(EducationTotalsRecord{900, -400, 234, 26}, 1);
+  SaveEducationSummary(Numbered("x"), true, 0, 1);
+  EXPECT_EQ(ReadEducationTotals(1), EducationTotalsRecord{});
+  EXPECT_FALSE(plat::FileExists(kChildrenSummaryFile));
+}
+
 TEST(EducationFilesTest, BackupAndRestoreTheChildrenInUse) {
   testing_support::TempCaseDir dir;
   for (int slot = 1; slot <= 3; ++slot) WriteChildRecord(slot, 1, Numbered(("k" + std::to_string(slot)).c_str()));
