@@ -111,10 +111,7 @@ void ReportViewerModule::RefreshViewerFrame() {
 }
 
 void ReportViewerModule::ClearStatusRows() {
-  SetColor(palette.white, palette.blue);
-  Blanks(22, 4, 74);
-  SetColor(palette.black, palette.white);
-  Blanks(23, 4, 74);
+  ::ClearStatusRows(palette);
   SetScreenColors();
 }
 

@@ -32,6 +32,13 @@ void PrintBlanks(int row, int col, int count, int fg, int bg) {
   PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
 }
 
+void ClearStatusRows(int fgHelp, int bgHelp, int fgText, int bgText) {
+  PrintBlanks(23, 4, 74, fgText, bgText);
+  PrintBlanks(22, 4, 74, fgHelp, bgHelp);
+}
+
+void ClearStatusRows(const ScreenPalette& c) { ClearStatusRows(c.white, c.blue, c.black, c.white); }
+
 void PaintScreenFrame(const HandOverRecord& screen, FrameForm form, const ScreenPalette& c) {
   const bool viewer = form == FrameForm::kReportViewer;
   MouseHide();

@@ -25,6 +25,10 @@ enum class FrameForm {
 
 // count blanks from (row, col) in fg on bg.
 void PrintBlanks(int row, int col, int count, int fg, int bg);
+// The status box's rows from column 4: the key-help row 22 in fgHelp on bgHelp,
+// the description row 23 in fgText on bgText; or white on blue and black on white.
+void ClearStatusRows(int fgHelp, int bgHelp, int fgText, int bgText);
+void ClearStatusRows(const ScreenPalette& palette);
 // Background of backgroundFillChar in the screen colours, the status box, and what the form
 // adds, in the palette's colours.
 void PaintScreenFrame(const HandOverRecord& screen, FrameForm form = FrameForm::kMainProgram,

@@ -176,7 +176,7 @@ void VtalvoProgram::RunOptionScreen() {
   int chosen = 0;  // the entry chosen; 0 for none
   bool done = false;
   while (!done && menuState == MENU_STATE_OPTIONS && leaveMenus != LEAVE_TRUE) {
-    ClearStatusRows(pal.white, pal.blue, pal.black, pal.white);
+    ClearStatusRows(pal);
     PrintAt(23, 6, screen->entries[currentItem - kFirstEntry].description, pal.black, pal.white);
     PrintAt(22, 18, std::string("Arrow") + kUpDownGlyph, pal.brightWhite, pal.blue);
     PrintAt(22, 25, std::string("to Choice Then Enter(Return)") + kEnterGlyph + "=Select ",

@@ -136,7 +136,7 @@ void VtalvoProgram::RunPrintActionMenu() {
                                       "Do Not Print - Return to Program Summary & Management Menu",
                                       "Option To Change Indicated Printer Settings"};
   while (menuState == MENU_STATE_PRINT_ACTION && leaveMenus != LEAVE_TRUE) {
-    ClearStatusRows(pal.white, pal.blue, pal.black, pal.white);
+    ClearStatusRows(pal);
     PrintAt(23, 6, descriptions[currentItem - 1], pal.black, pal.white);
     PrintAt(22, 21, std::string("TAB to Choice Then Enter(Return)") + kEnterGlyph + "=Select ",
             pal.brightWhite, pal.blue);

@@ -12,12 +12,6 @@ namespace vtalvo {
 inline constexpr const char* kEnterGlyph = "\x11\xc4\xd9";
 inline constexpr const char* kUpDownGlyph = "\x12";
 
-// Blanks the key-help row (white on blue) and the description row (black on white).
-inline void ClearStatusRows(int fgHelp, int bgHelp, int fgText, int bgText) {
-  PrintBlanks(23, 4, 74, fgText, bgText);
-  PrintBlanks(22, 4, 74, fgHelp, bgHelp);
-}
-
 // One event of the kit's event read on an item.
 struct ItemEvent {
   int kind, item, key;

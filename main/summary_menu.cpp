@@ -291,7 +291,7 @@ void VtalvoProgram::ShowAlertKeyHelp(const char* description) {
   PrintBlanks(1, 1, 80, pal.white, pal.brown);
   PrintBlanks(5, 3, 9, pal.white, pal.brown);
   PrintAt(5, 65, " Esc=Cancel ", pal.white, pal.brown);
-  ClearStatusRows(pal.white, pal.blue, pal.black, pal.white);
+  ClearStatusRows(pal);
   PrintAt(22, 21, std::string("TAB to Choice Then Enter(Return)") + kEnterGlyph + "=Select ",
           pal.brightWhite, pal.blue);
   PrintAt(23, 6, description, pal.black, pal.white);

@@ -111,8 +111,7 @@ void Trakt6Program::RunCaseDeletion() {
   PrintBlanks(1, 1, plat::kCols, pal.white, pal.brown);
   PaintScreenFrame(handOver, FrameForm::kCaseDeletion, pal);
   SaveCaseControls();
-  PrintBlanks(22, 4, 74, pal.white, pal.blue);
-  PrintBlanks(23, 4, 74, pal.black, pal.white);
+  ClearStatusRows(pal);
   ShowTitle("Selected Menu Option");
   ShowWaitMark(pal);
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, pal.white, pal.blue);
@@ -197,8 +196,7 @@ void Trakt6Program::ConfirmCaseDeletion() {
 
 void Trakt6Program::DeleteConfirmedCase() {
   MouseHide();
-  PrintBlanks(22, 4, 74, pal.white, pal.blue);
-  PrintBlanks(23, 4, 74, pal.black, pal.white);
+  ClearStatusRows(pal);
   PrintAt(23, 6, "Case Action Item Deleting Case Data", pal.black, pal.white);
   ShowWaitMark(pal);
   handOver.printChoice = STATUS_CASE_DELETED;
@@ -252,8 +250,7 @@ void Trakt6Program::WriteCaseHeader() {
 }
 
 void Trakt6Program::ShowReturningBox() {
-  PrintBlanks(22, 4, 74, pal.white, pal.blue);
-  PrintBlanks(23, 4, 74, pal.black, pal.white);
+  ClearStatusRows(pal);
   PrintAt(23, 6, "Returning to Program Summary Screen and Management Menu", pal.black, pal.white);
   ShowTitle("Return to Summary/Mgmt Menu");
   ShowWaitMark(pal);
@@ -264,8 +261,7 @@ void Trakt6Program::ShowReturningBox() {
 void Trakt6Program::ShowDialogHelp() {
   WinSetHotKey(1, "h");
   MouseHide();
-  PrintBlanks(23, 4, 74, pal.black, pal.white);
-  PrintBlanks(22, 4, 74, pal.white, pal.blue);
+  ClearStatusRows(pal);
   PrintAt(22, 20, "TAB to Choice Then Enter(Return)\x11\xC4\xD9=Select ", pal.brightWhite, pal.blue);
   PrintAt(23, 6, kItemDescriptions[currentItem == kOkItem ? kOkItem : kCancelItem], pal.black,
           pal.white);

@@ -49,7 +49,7 @@ const std::string kBlankLine(kHelpLineWidth, ' ');
 }  // namespace
 
 void Trakt7Program::StartHelpViewer() {
-  monochrome = VideoDisplayType() == 1;
+  monochrome = VideoDisplayType() == kMonochromeDisplay;
   pal = ScreenPaletteForDisplay(VideoDisplayType());
   OpenHandOverFile();
   handOver = ReadHandOverRecord();
@@ -77,8 +77,7 @@ void Trakt7Program::RunHelpViewer() {
 
 int Trakt7Program::ChooseHelpSelection() {
   ShowTitle("Help Selection Options");
-  PrintBlanks(23, 4, 74, pal.black, pal.white);
-  PrintBlanks(22, 4, 74, pal.white, pal.blue);
+  ClearStatusRows(pal);
   if (monochrome) {
     PrintAt(22, 16, "TAB to Choice (Not<>), Then Enter(Return)=Select", pal.brightWhite, pal.blue);
   } else {
@@ -99,8 +98,7 @@ int Trakt7Program::ChooseHelpSelection() {
 void Trakt7Program::ExitHelpViewer() {
   MouseHide();
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, pal.white, pal.blue);
-  PrintBlanks(22, 4, 74, pal.white, pal.blue);
-  PrintBlanks(23, 4, 74, pal.black, pal.white);
+  ClearStatusRows(pal);
   ShowTitle("Exit Help");
   PrintAt(22, 4, "|  WAIT   |", pal.black, pal.red);
   handOver.helpRequest = HELP_NONE;

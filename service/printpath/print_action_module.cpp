@@ -140,8 +140,7 @@ void Trakt2Program::DrawPrintActionScreen() {
 }
 
 void Trakt2Program::ShowStatusRows() {
-  PrintBlanks(22, 4, 74, kBrightWhite, kBlue);
-  PrintBlanks(23, 4, 74, kBlack, kWhite);
+  ClearStatusRows(kBrightWhite, kBlue, kBlack, kWhite);
   PrintAt(23, 6, action_.statusText, kBlack, kWhite);
 }
 
