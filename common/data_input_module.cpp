@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kBrown = 6, kWhite = 7,
-              kBrightWhite = 15;
+using namespace pc_colour;
 
 }  // namespace
 

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kMagenta = 5, kBrown = 6, kWhite = 7,
-              kBrightWhite = 15;
+using namespace pc_colour;
 constexpr int kSpotItem = 40;
 
 // Digits of a non-negative value, with its decimal point placed `decimals` from the right,

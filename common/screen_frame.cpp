@@ -9,7 +9,8 @@
 namespace {
 
 // The case line is black on white in every palette.
-constexpr int kBlack = 0, kWhite = 7;
+using pc_colour::kBlack;
+using pc_colour::kWhite;
 
 void FillBackground(const HandOverRecord& screen, int lastRow) {
   SetColor(screen.screenForeground, screen.screenBackground);

@@ -6,6 +6,12 @@ struct ScreenPalette {
   int black, blue, green, cyan, red, magenta, brown, white, brightWhite, lightBlue;
 };
 
+// The PC's colour numbers, for the screens that keep their colours on every display.
+namespace pc_colour {
+inline constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5,
+                     kBrown = 6, kWhite = 7, kBrightWhite = 15;
+}  // namespace pc_colour
+
 inline constexpr int kMonochromeDisplay = 1;  // VideoDisplayType() of a monochrome adapter
 
 inline constexpr ScreenPalette kColourPalette{0, 1, 2, 3, 4, 5, 6, 7, 15, 9};

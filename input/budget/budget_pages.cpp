@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/entry_page.h"
+#include "common/screen_palette.h"
 #include "input/budget/budget_input.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kBlack = 0, kCyan = 3, kWhite = 7;
+using namespace pc_colour;
 constexpr int kSocialSecurityItem = 4;   // C(11) on page 2
 constexpr int kSocialSecurityBuffer = 14;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/entry_page.h"
+#include "common/screen_palette.h"
 #include "input/economic/economic_input.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kBlack = 0, kCyan = 3, kWhite = 7;
+using namespace pc_colour;
 constexpr int kMethodItem = 8;
 constexpr int kMethodDataItem = 9;
 constexpr int kLastBuffer = 9;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/entry_page.h"
+#include "common/screen_palette.h"
 #include "input/life/life_input.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kBlack = 0, kCyan = 3, kWhite = 7;
+using namespace pc_colour;
 constexpr int kItemsPerPage = 5;
 
 // Placeholders in the comment lines, filled in when a page is entered.

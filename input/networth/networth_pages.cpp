@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "common/entry_page.h"
+#include "common/screen_palette.h"
 #include "input/networth/networth_input.h"
 #include "platform/kit.h"
 #include "platform/screen.h"
 
 namespace {
 
-constexpr int kBlack = 0, kWhite = 7;
+using namespace pc_colour;
 
 using Lines = std::vector<std::string>;
 

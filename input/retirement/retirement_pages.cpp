@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/entry_page.h"
+#include "common/screen_palette.h"
 #include "input/retirement/retirement_input.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kBlack = 0, kCyan = 3, kBrown = 6, kWhite = 7, kBrightWhite = 15;
+using namespace pc_colour;
 
 using Lines = std::vector<std::string>;
 
