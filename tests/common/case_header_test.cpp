@@ -5,6 +5,7 @@
 
 #include "common/handover.h"
 #include "tests/common/record_test_util.h"
+#include "tests/support/case_files.h"
 #include "tests/support/session.h"
 
 using record_test::Padded;
@@ -76,7 +77,7 @@ TEST(CaseHeaderTest, WriteKeepsTheStoredHeaderExceptForTheEdits) {
   testing_support::TempCaseDir dir;
   ::setenv("TALVO_DATE", "12-21-2026", 1);
   CaseHeaderRecord stored = SampleHeader();
-  plat::WriteRecord(kCaseHeaderFile, 1, CaseHeaderToBytes(stored));
+  testing_support::WriteCaseHeaderAsIs(stored);
   for (int action : {ACTION_EXIT, ACTION_SAVE_CASE}) {
     CaseHeaderRecord inMemory = SampleHeader();
     inMemory.caseName = "changed";

@@ -135,7 +135,7 @@ TEST_F(ReportViewer, ReturnShowsTheExitBoxAndWritesNoRecord) {
 TEST_F(ReportViewer, CaseNumberZeroReadsCaseOne) {
   HandOverRecord h = ControlRecords(SUBJECT_BUDGET);
   h.caseNumber = 0;
-  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  WriteHandOverRecord(h);
   WriteSlots(kBudgetInputFile, {{1, 1234}});
   RunViewer();
   ExpectShown({{10, 49, "     1234 "}, {10, 30, "Pat       "}});

@@ -18,7 +18,7 @@ class FormJob : public ViewerCase {
     handOver.printChoice = static_cast<int16_t>(printChoice);
     handOver.caseNumber = static_cast<int16_t>(caseNumber);
     handOver.spareText = "kept";
-    plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(handOver));
+    WriteHandOverRecord(handOver);
     options = CaseOptionsRecord{};
     options.printerType = static_cast<int16_t>(printerType);
     options.analysisType = ANALYSIS_US;
@@ -191,7 +191,7 @@ TEST_F(FormJob, AfterAFormJobTheViewShowsTheReport) {
   HandOverRecord h = ReadHandOverRecord();
   h.actionCode = ACTION_VIEW_REPORT;
   h.subjectCode = SUBJECT_NET_WORTH;
-  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  WriteHandOverRecord(h);
   s.script.printed.clear();
   plat::SessionResult r = Run();
   EXPECT_EQ(r.how, plat::SessionResult::kScriptExhausted);
@@ -204,7 +204,7 @@ TEST_F(FormJob, CheckUpRoadFromTheGuidesMenuThroughThePrintPathAndBack) {
   HandOverRecord h = ReadHandOverRecord();
   h.actionCode = ACTION_NONE;
   h.subjectCode = 0;
-  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  WriteHandOverRecord(h);
   // Guides, Financial Planning Check-Up; leave the list; Print Form; OK in the Print
   // Action Menu; the print path's go-ahead; the go-ahead between the form's pages.
   s.script.Alt('g').Key('f');
@@ -227,7 +227,7 @@ TEST_F(FormJob, AFormJobLeftPendingByCancelDoesNotTurnTheViewIntoAPrint) {
   HandOverRecord h = ReadHandOverRecord();
   h.actionCode = ACTION_NONE;
   h.subjectCode = 0;
-  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  WriteHandOverRecord(h);
   WriteCatalogueFile(kNetWorthCategoryFile);
   WriteSlots(kNetWorthInputFile, {{1, 1200}});
   WriteSlots(kMasterResultsFile, {{6, 1200}, {8, 1200}, {33, 1}});

@@ -199,7 +199,7 @@ TEST_F(NetWorthReport, APrintStartWithoutAFormJobReturnsAtOnce) {
   HandOverRecord h = written;
   h.actionCode = ACTION_PRINT;
   h.printChoice = PRINT_SUMMARY_REPORT;
-  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  WriteHandOverRecord(h);
   plat::SessionResult r = Run();
   EXPECT_EQ(r.stoppedAt, "VTALVO");
   EXPECT_EQ(s.script.printed, "");
