@@ -39,11 +39,7 @@ wait_for "[ Press Return To Print First Page ]"
 wait_for "Page 1 of 1 Page"
 keys Enter
 wait_for "Summary and Management Menu"
-printed="$work/case/printer.txt"
-[ -f "$printed" ] || die "nothing was printed"
-lines="$(grep -c $'\r$' "$printed")"
-[ "$lines" = 60 ] || die "the report has $lines lines, not 60"
-grep -qF " Summary Financial Analysis Report - Page  1 of 1 Page" "$printed" || die "no report footer"
+expect_summary_report_printed
 grep -qF " Summary Financial Analysis - Date: 12-21-2026" "$printed" || die "no report date"
 
 # The tutorial guide: its list, then Esc in the list and in the Guides Action Menu.

@@ -64,11 +64,7 @@ keys Enter
 wait_for "[ Press Return To Print First Page ]"
 keys Enter
 wait_for "Summary and Management Menu"
-printed="$work/case/printer.txt"
-[ -f "$printed" ] || die "nothing was printed"
-lines="$(grep -c $'\r$' "$printed")"
-[ "$lines" = 60 ] || die "the report has $lines lines, not 60"
-grep -qF " Summary Financial Analysis Report - Page  1 of 1 Page" "$printed" || die "no report footer"
+expect_summary_report_printed
 grep -qE "Specified Emergency Fund Requirements:\.+ +12000" "$printed" ||
   die "the report does not show the emergency fund"
 

@@ -58,3 +58,13 @@ expect_status() {
   for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
   [ "$(cat "$work/status" 2>/dev/null)" = "$1" ] || die "the session ended with status $(cat "$work/status" 2>/dev/null), not $1"
 }
+# The summary report printed into the case's printer.txt: one page of 60 lines
+# (the laser types) with its footer. Leaves the file's path in $printed.
+expect_summary_report_printed() {
+  printed="$work/case/printer.txt"
+  [ -f "$printed" ] || die "nothing was printed"
+  local lines
+  lines="$(grep -c $'\r$' "$printed")"
+  [ "$lines" = 60 ] || die "the report has $lines lines, not 60"
+  grep -qF " Summary Financial Analysis Report - Page  1 of 1 Page" "$printed" || die "no report footer"
+}
