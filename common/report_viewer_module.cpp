@@ -89,7 +89,10 @@ void ReportViewerModule::StartReportViewer() {
   SetColor(palette.black, palette.brown);
   Blanks(1, 1, plat::kCols);
   SetColor(palette.black, palette.cyan);
-  PrintAt(2, 50, reportTitle);
+  // The title fills its 29 columns, so a shorter one leaves none of the last title behind.
+  std::string title = reportTitle;
+  if (title.size() < 29) title.resize(29, ' ');
+  PrintAt(2, 50, title);
   if (subject && subject->pageCountColumn > 0)
     PrintAt(2, subject->pageCountColumn, plat::NumText(pageCount));
   SetScreenColors();

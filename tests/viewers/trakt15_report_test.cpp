@@ -324,7 +324,8 @@ TEST_F(Trakt15Report, SummaryButtonsOpenTheReportsAndEscComesBack) {
     const char* title;
     Shown figure;
   } cases[] = {
-      {3, SUBJECT_LIFE_INSURANCE, "Life Insurance-Pg 1 of 3 Pgs",
+      // The title is a column shorter than the main program's last one, which must not show.
+      {3, SUBJECT_LIFE_INSURANCE, "Life Insurance-Pg 1 of 3 Pgs \xB0\xB0",
        {19, 61, "   180000 "}},
       {4, SUBJECT_ESTATE, "Estate Analysis-Pg 1 of 3 Pgs", {11, 61, "  1200000 "}},
   };
