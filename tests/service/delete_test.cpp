@@ -142,6 +142,17 @@ TEST_F(CaseDeletionTest, DialogStartsOnCancelAndTabMovesToOk) {
   EXPECT_EQ(session.script.beeps, 1);
 }
 
+// On a monochrome display the frame, its title bar and the title are black and white too.
+TEST_F(CaseDeletionTest, MonochromeDisplayPaintsTheFrameInBlackAndWhite) {
+  session.script.displayType = 1;
+  session.script.Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER);
+  RunDeletion();
+  EXPECT_EQ(session.Text(2, 4, 10), "TALVO-VEXO");
+  EXPECT_EQ(session.Attr(2, 4), 0x70);   // the title bar's black on cyan
+  EXPECT_EQ(session.Attr(2, 50), 0x70);  // the screen title
+  EXPECT_EQ(session.Attr(24, 2), 0x07);  // the status box's white on blue
+}
+
 struct DeletePath {
   const char* name;
   std::vector<int> keys;
