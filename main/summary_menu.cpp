@@ -287,6 +287,15 @@ void VtalvoProgram::RestoreSummarySpots() {
   ShowSummaryKeyHelp();  // the alert's key help would stay otherwise
 }
 
+// The ByPass description runs to column 80, over the status box's right edge and the
+// background; once its alert is closed the edge is put back, so no "ect" is left there.
+void VtalvoProgram::RestoreStatusFrameEdge() {
+  PrintBlanks(23, 78, 1, pal.white, pal.blue);
+  PrintAt(23, 79, "\xB3", pal.white, pal.blue);
+  PrintAt(23, 80, std::string(1, static_cast<char>(handOver.backgroundFillChar)),
+          handOver.screenForeground, handOver.screenBackground);
+}
+
 void VtalvoProgram::ShowAlertKeyHelp(const char* description) {
   PrintBlanks(1, 1, 80, pal.white, pal.brown);
   PrintBlanks(5, 3, 9, pal.white, pal.brown);
@@ -308,6 +317,7 @@ bool VtalvoProgram::SelectSummaryButton() {
     Beep();
     int choice = AlertBox(12, 28, kByPassAlertLines, " ByPass Subject Option ", 1, 2,
                           " Continue ", " ByPass ", "", pal.white, pal.blue, pal.brightWhite);
+    RestoreStatusFrameEdge();
     if (choice == 0) {
       MenuDrawBar();
       RestoreSummarySpots();

@@ -63,6 +63,7 @@ class VtalvoProgram : public plat::Program {
   int SummaryButtonSubject(int button) const;
   int SummaryFirstButton() const;
   void ShowAlertKeyHelp(const char* description);
+  void RestoreStatusFrameEdge();
   void RestoreSummarySpots();
 
   // Case actions.

@@ -264,6 +264,19 @@ TEST_F(MainProgramTest, ByPassOnEducationWhenRetirementIsBypassedBypassesBoth) {
   EXPECT_EQ(Row(19).find("[Education Funding]"), std::string::npos);
 }
 
+// The ByPass description runs to column 80; once the offer is closed (Esc back to the
+// summary, or " Continue " on to the Input/Print alert) the status box's edge is back.
+TEST_F(MainProgramTest, ClosingTheByPassOfferLeavesNoTextOverTheStatusBoxEdge) {
+  for (bool esc : {true, false}) {
+    WriteControl(Installed());
+    script.Key(WIN_KEY_TAB, 6).Key(WIN_KEY_ENTER).Key(esc ? WIN_KEY_ESC : WIN_KEY_ENTER);
+    RunMain();
+    const std::string what = esc ? "after Esc" : "after Continue";
+    EXPECT_EQ(Text(23, 78, 3), " \xB3\xB0") << what << ": " << Row(23);
+    EXPECT_EQ(Text(23, 6, 6), esc ? "Fundin" : "Option") << what;
+  }
+}
+
 TEST_F(MainProgramTest, ByPassIsNotOfferedOnceRetirementHasData) {
   WriteControl(Installed());
   MarkAnalysed({SUBJECT_RETIREMENT});
