@@ -8,15 +8,6 @@
 #include "service/dataguides/trakt4.h"
 
 namespace trakt4 {
-namespace {
-
-constexpr int kMonochromeDisplay = 1;
-
-void Blanks(int row, int col, int count, int fg, int bg) {
-  PrintAt(row, col, std::string(static_cast<size_t>(count), ' '), fg, bg);
-}
-
-}  // namespace
 
 void Trakt4Program::StartDataGuidePrinting() {
   colors_ = ScreenPaletteForDisplay(VideoDisplayType());
@@ -28,8 +19,7 @@ void Trakt4Program::StartDataGuidePrinting() {
   WinSetColors(c.black, c.white, c.black, c.white, c.white, c.white, c.brightWhite, c.black);
 
   DrawTextFrame(handOver_, 22, 3, 23, 78, kFrameStyleSingle, c.white, c.blue);
-  Blanks(22, 4, 74, c.white, c.blue);
-  Blanks(23, 4, 74, c.white, c.blue);
+  ClearStatusRows(c.white, c.blue, c.white, c.blue);
   PrintAt(5, 57, "[Esc=Cancel]", c.white, c.brown);
 
   if (handOver_.printChoice == PRINT_ALL_DATAGUIDES) {
@@ -59,8 +49,7 @@ void Trakt4Program::SetDataGuideSubject() {
 }
 
 void Trakt4Program::ShowStatusRows() {
-  Blanks(22, 4, 74, colors_.white, colors_.blue);
-  Blanks(23, 4, 74, colors_.black, colors_.white);
+  ClearStatusRows(colors_);
   PrintAt(23, 6, job_.jobStatusText, colors_.black, colors_.white);
 }
 
@@ -89,7 +78,7 @@ void Trakt4Program::RunPrintJob() {
   params.pageCount = printer().job().pageCount;
   params.counterText = [this](const PrintJobState&) { return PageCounterText(); };
   params.onStarted = [this] {
-    Blanks(16, 17, 49, colors_.brightWhite, colors_.blue);
+    PrintBlanks(16, 17, 49, colors_.brightWhite, colors_.blue);
     PrintAt(16, 18, "Printing Status: Processing Page", colors_.brightWhite, colors_.blue);
     // The status line again: the printer alert may have written over it.
     ShowStatusRows();
@@ -117,7 +106,7 @@ void Trakt4Program::PrintDataGuidePage() {
   categories_ = LoadCategoryFile(subject->categoryFile);
   ApplyDataGuideCaptions();
   MouseHide();
-  Blanks(19, 24, 37, colors_.black, colors_.brown);
+  PrintBlanks(19, 24, 37, colors_.black, colors_.brown);
   MouseShow();
 
   job_.subjectDone = page->subjectDone;
@@ -212,15 +201,15 @@ void Trakt4Program::PrintPageFooter() {
 void Trakt4Program::ReturnFromDataGuides() {
   const ScreenPalette& c = colors_;
   MouseHide();
-  Blanks(5, 57, 12, c.white, c.brown);
-  Blanks(19, 24, 37, c.white, c.brown);
+  PrintBlanks(5, 57, 12, c.white, c.brown);
+  PrintBlanks(19, 24, 37, c.white, c.brown);
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, c.white, c.blue);
-  Blanks(16, 17, 49, c.white, c.blue);
+  PrintBlanks(16, 17, 49, c.white, c.blue);
   PrintAt(10, 22, " Returning to Summary/Management Menu ", c.white, c.blue);
-  PrintAt(2, 50, "Return to Summary/Mgmt Menu  ", c.black, c.cyan);
+  ShowScreenTitle("Return to Summary/Mgmt Menu", c);
   job_.jobStatusText = " Returning to Program Summary Screen and Management Menu ";
   ShowStatusRows();
-  PrintAt(22, 4, kWaitMark, c.black, c.red);
+  ShowWaitMark(c);
   ApplySwitchRule(*FindSwitchRule("TRAKT4", "return"), handOver_);
   WriteHandOverRecord();
   StartProgram("VTALVO");
