@@ -222,13 +222,17 @@ void DataInputModule::CloseCommentWindow() {
   commentWindowOpen = 0;
 }
 
-void DataInputModule::ShowCompletionDialog() {
+void DataInputModule::ShowCompletionStatusRows(std::string_view description) {
   CloseCommentWindow();
   BlankColumns(1, 1, 80, kBlack, kBrown);
   BlankColumns(22, 4, 78, kBrightWhite, kBlue);
   PrintAt(22, 22, " Tab to Choice, Then Enter\x11\xC4\xD9=Select", kBrightWhite, kBlue);
   BlankColumns(23, 4, 77, kBlack, kWhite);
-  PrintAt(23, 6, "Option to Exit Saving Data or Review/Edit Selected Data Inputs", kBlack, kWhite);
+  PrintAt(23, 6, description, kBlack, kWhite);
+}
+
+void DataInputModule::ShowCompletionDialog() {
+  ShowCompletionStatusRows("Option to Exit Saving Data or Review/Edit Selected Data Inputs");
   int choice = AlertBox(5, 9,
                         {" ", " ---------------------------------------|",
                          " You Have Completed All Data|", params.completionLine,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/handover.h"
@@ -74,6 +75,9 @@ class DataInputModule : public plat::Program {
   void HandleOptionsMenu();
   void RunPageLoop();
   void ShowCompletionDialog();
+  // Closes the comment window and blanks row 1 and the status rows for a completion
+  // dialog: the key help for its buttons, description on row 23.
+  void ShowCompletionStatusRows(std::string_view description);
   virtual void DefineInputWindows();
   void ShowExitScreen();
   // After the exit screen: save (input file, then the control records) and start the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/entry_page.h"
+#include "common/screen_palette.h"
 #include "input/education/education_input.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kBrown = 6, kWhite = 7, kBrightWhite = 15;
+using namespace pc_colour;
 constexpr int kItems = 7;
 
 struct PageField {
@@ -490,12 +491,7 @@ void Trakt12Program::FundingPage() {
       entryPage = kChildSchoolPage;
       return;
     }
-    CloseCommentWindow();
-    BlankColumns(1, 1, 80, kBlack, kBrown);
-    BlankColumns(22, 4, 78, kBrightWhite, kBlue);
-    PrintAt(22, 22, " Tab to Choice, Then Enter\x11\xC4\xD9=Select", kBrightWhite, kBlue);
-    BlankColumns(23, 4, 77, kBlack, kWhite);
-    PrintAt(23, 6, "Input All Data for Number of Children Selected Completed", kBlack, kWhite);
+    ShowCompletionStatusRows("Input All Data for Number of Children Selected Completed");
     const int choice = AlertBox(
         5, 9,
         {" ", " -----------------------------------------|",

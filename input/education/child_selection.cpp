@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/entry_page.h"
+#include "common/screen_palette.h"
 #include "input/education/education_input.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kRed = 4, kBrown = 6, kWhite = 7, kBrightWhite = 15;
+using namespace pc_colour;
 constexpr int kCountItem = 1;
 constexpr int kFirstChildItem = 10;
 
@@ -77,7 +78,7 @@ void Trakt12Program::ChildSelectionScreen() {
 
   int currentItem = kCountItem;
   auto draw = [&] {
-    WinSetColors(kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlue, kBlue, 3);
+    WinSetColors(kBlack, kWhite, kBlack, kWhite, kBrightWhite, kBlue, kBlue, kCyan);
     if (educationChildCount == 0) {
       WinOpen(3);
       WinDrawBox(3, 5, 51, 4, 6, WIN_FRAME_SINGLE);
@@ -86,7 +87,7 @@ void Trakt12Program::ChildSelectionScreen() {
       PrintAt(6, 15, "Initial SetUp - Number of Children", kBrightWhite, kBrown);
       DefineCancelSpot();
       WinPrint(3, 5, 7, "G(0) Number of Children (1 to 5):.....", WIN_ALIGN_LEFT);
-      WinSetFieldColors(kBlack, 3);
+      WinSetFieldColors(kBlack, kCyan);
       WinDefineField(3, kCountItem, "", 5, 46, 3, 2, "", WIN_FIELD_WHOLE);
       currentItem = kCountItem;
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/handover.h"
+#include "common/screen_palette.h"
 #include "platform/kit.h"
 #include "platform/services.h"
 
@@ -30,7 +31,7 @@ const DataInputParams kEducationParameters = {
 }  // namespace
 
 void DefineCancelSpot() {
-  WinSetFieldColors(7, 6);
+  WinSetFieldColors(pc_colour::kWhite, pc_colour::kBrown);
   WinDefineField(2, kEducationSpotItem, "[Esc=Cancel]", 2, 42, 12, 12, "", WIN_FIELD_SPOT);
 }
 
@@ -82,7 +83,7 @@ void Trakt12Program::BuildOptionsMenu() {
       {2, 6, " Exit-Do Not Save New Data ", 2},
   };
   for (const Entry& e : kEntries) MenuDefineItem(e.menu, e.item, 1, e.text, e.access);
-  if (VideoDisplayType() == 1)
+  if (VideoDisplayType() == kMonochromeDisplay)
     MenuSetColors({7, 0, 7, 0, 7, 0, 0, 7, 0, 0, 0, 7});
   else
     MenuSetColors({0, 7, 0, 7, 0, 6, 15, 0, 8, 6, 7, 15});
