@@ -167,7 +167,7 @@ void DataInputModule::BuildOptionsMenu() {
       {6, " Exit - Do NOT Save New Data", 2},
   };
   for (const Entry& e : kEntries) MenuDefineItem(1, e.item, 1, e.text, e.access);
-  MenuSetColors({0, 7, 0, 7, 0, 6, 15, 0, 8, 6, 7, 15});
+  MenuSetColors(kMenuColours);
   MenuSetPrompt(InputAllMode() ? params.inputPrompt : params.editPrompt);
   MenuSetDescriptionLine(23, 6, 70, kBlack, kWhite);
   MenuSetDescriptions(1, {" Continue to Next Page for Data Input/Edit",

@@ -1,6 +1,7 @@
 // The colour variables of the programs that change their palette on a
 // monochrome adapter: the PC colours, or a black-and-white set.
 #pragma once
+#include <array>
 
 struct ScreenPalette {
   int black, blue, green, cyan, red, magenta, brown, white, brightWhite, lightBlue;
@@ -24,3 +25,7 @@ inline constexpr ScreenPalette kViewerMonochromePalette{0, 0, 7, 7, 7, 0, 0, 7, 
 // The black-and-white set when displayType is 1 (monochrome), else the colours.
 ScreenPalette ScreenPaletteForDisplay(int displayType,
                                       const ScreenPalette& monochrome = kMonochromePalette);
+
+// The menu bar's colours for MenuSetColors, and the set of a monochrome display.
+inline constexpr std::array<int, 12> kMenuColours = {0, 7, 0, 7, 0, 6, 15, 0, 8, 6, 7, 15};
+inline constexpr std::array<int, 12> kMonochromeMenuColours = {7, 0, 7, 0, 7, 0, 0, 7, 0, 0, 0, 7};

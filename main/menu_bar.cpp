@@ -54,9 +54,6 @@ const MenuEntry kMenuBar[] = {
 };
 constexpr int kMenuCount = 5;
 
-constexpr std::array<int, 12> kMenuColours = {0, 7, 0, 7, 0, 6, 15, 0, 8, 6, 7, 15};
-constexpr std::array<int, 12> kMonochromeMenuColours = {7, 0, 7, 0, 7, 0, 0, 7, 0, 0, 0, 7};
-
 constexpr int kUnchanged = -1;
 enum Next { kLeave, kCaseAction, kOptions, kPrintAction };
 

@@ -83,12 +83,9 @@ void Trakt12Program::BuildOptionsMenu() {
       {2, 6, " Exit-Do Not Save New Data ", 2},
   };
   for (const Entry& e : kEntries) MenuDefineItem(e.menu, e.item, 1, e.text, e.access);
-  if (VideoDisplayType() == kMonochromeDisplay)
-    MenuSetColors({7, 0, 7, 0, 7, 0, 0, 7, 0, 0, 0, 7});
-  else
-    MenuSetColors({0, 7, 0, 7, 0, 6, 15, 0, 8, 6, 7, 15});
+  MenuSetColors(VideoDisplayType() == kMonochromeDisplay ? kMonochromeMenuColours : kMenuColours);
   MenuSetPrompt(InputAllRun() ? params.inputPrompt : params.editPrompt);
-  MenuSetDescriptionLine(23, 6, 70, 0, 7);
+  MenuSetDescriptionLine(23, 6, 70, pc_colour::kBlack, pc_colour::kWhite);
   MenuSetDescriptions(1, {" Select Child for Input/Edit of Information ", "",
                           " Add Another Child for Education Analysis", "",
                           " Delete All This Existing Childs Information"});
