@@ -33,11 +33,7 @@ void WriteEducationCase(int actionCode, int childCount) {
   CaseOptionsRecord o = ReadCaseOptionsRecord(1);
   o.educationChildCount = static_cast<int16_t>(childCount);
   WriteCaseOptionsRecord(o, 1);
-  ValueRecord master;
-  master[2] = 800;
-  master[3] = 450;
-  master[4] = 2800;
-  WriteValueRecord(kMasterResultsFile, 1, master);
+  testing_support::WriteSlots(kMasterResultsFile, {{2, 800}, {3, 450}, {4, 2800}});
 }
 
 // The worked child of the funding calculation: 718 to pay, 260 in the fund.
@@ -66,9 +62,7 @@ void StoreChildren(const std::vector<ChildWorkingTexts>& children) {
     summary[SummaryField::childYears(s)] = EducationNumberText(plat::WholeFromText(t.years), 9);
     SetSummaryResults(summary, s, f);
   }
-  plat::WriteRecord(kChildrenSummaryFile, 1,
-                    EducationTextsToBytes(summary, EducationLayout::kSummary));
-  WriteEducationTotals(SumEducationTotals(summary), 1);
+  SaveEducationSummary(summary, true, static_cast<int>(children.size()), 1);
 }
 
 void StartEditRun(const std::vector<ChildWorkingTexts>& children) {
@@ -88,8 +82,6 @@ std::string FileBytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-bool FileExists(const std::string& name) { return std::ifstream(name).good(); }
 
 ChildrenSummaryRecord Summary() {
   return EducationTextsFromBytes(plat::ReadRecord(kChildrenSummaryFile, 1, kEducationRecordLength),
@@ -200,7 +192,7 @@ TEST(EducationInput, NumberOfChildrenOutsideOneToFiveIsRefused) {
     ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
     EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
     EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 0);
-    EXPECT_FALSE(FileExists(kChildrenSummaryFile));
+    EXPECT_FALSE(plat::FileExists(kChildrenSummaryFile));
   }
 }
 
@@ -243,8 +235,8 @@ TEST(EducationInput, UnfinishedInputAllRunKeepsNoChildren) {
   SessionResult r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
   EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 0);
-  EXPECT_FALSE(FileExists(kChildrenSummaryFile));
-  EXPECT_FALSE(FileExists(kEducationTotalsFile));
+  EXPECT_FALSE(plat::FileExists(kChildrenSummaryFile));
+  EXPECT_FALSE(plat::FileExists(kEducationTotalsFile));
 }
 
 // ---- edit runs: choosing, saving, discarding ----

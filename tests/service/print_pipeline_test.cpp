@@ -10,7 +10,7 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "platform/services.h"
-#include "tests/service/print_test_util.h"
+#include "tests/support/print_test_util.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include "common/handover.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
-#include "tests/service/print_test_util.h"
+#include "tests/support/case_files.h"
+#include "tests/support/print_test_util.h"
 #include "tests/support/session.h"
 
 namespace trakt4_test {
@@ -64,31 +65,20 @@ class Trakt4Test : public ::testing::Test {
   plat::ScriptBackend& script = session.script;
 
   // The category files as the engine's catalogue run writes them.
-  void SetUp() override {
-    plat::SessionResult catalogue = session.Run("TRAKT3");
-    ASSERT_EQ(catalogue.how, plat::SessionResult::kEnded) << catalogue.message;
-    script.programs.clear();
-  }
+  void SetUp() override { testing_support::WriteCatalogueFiles(); }
   void TearDown() override { ::unsetenv("TALVO_PRINTER"); }
 
   // The control records as VTALVO wrote them for the job.
   HandOverRecord WriteJob(const GuideJob& job) {
-    HandOverRecord h;
-    h.screenForeground = DEFAULT_SCREEN_FOREGROUND;
-    h.screenBackground = DEFAULT_SCREEN_BACKGROUND;
-    h.backgroundFillChar = DEFAULT_FILL_CHAR;
-    h.setupMarker = SETUP_DONE;
-    h.actionCode = ACTION_PRINT;
+    HandOverRecord h =
+        testing_support::MainProgramHandOver(ACTION_PRINT, job.subjectCode, job.caseNumber);
     h.printChoice = static_cast<int16_t>(job.printChoice);
-    h.subjectCode = static_cast<int16_t>(job.subjectCode);
-    h.caseNumber = static_cast<int16_t>(job.caseNumber);
     h.reservedNumber = 7;
     h.helpTopic = 19;
     h.spareText = "left by main";
     WriteHandOverRecord(h);
-    CaseOptionsRecord o;
+    CaseOptionsRecord o = testing_support::InstalledCaseOptions(job.printerType);
     o.bypassOption = static_cast<int16_t>(job.bypassOption);
-    o.printerType = static_cast<int16_t>(job.printerType);
     o.analysisType = static_cast<int16_t>(job.analysisType);
     WriteCaseOptionsRecord(o, CaseNumberOrDefault(job.caseNumber));
     return h;

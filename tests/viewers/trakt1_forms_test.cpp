@@ -2,7 +2,7 @@
 // them for the print path, and the records it writes back.
 #include <cstdlib>
 
-#include "tests/service/print_test_util.h"
+#include "tests/support/print_test_util.h"
 #include "tests/viewers/viewer_fixture.h"
 
 namespace viewer_test {

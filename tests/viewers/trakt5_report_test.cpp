@@ -242,9 +242,7 @@ TEST_F(EducationReport, MonochromeDisplay) {
 
 TEST_F(EducationReport, RoadFromTheSummaryAndBack) {
   WriteTwoChildren();
-  HandOverRecord h;
-  h.setupMarker = SETUP_DONE;
-  plat::WriteRecord(kHandOverFile, 1, HandOverToBytes(h));
+  WriteHandOverRecord(testing_support::InstalledHandOver());
   CaseOptionsRecord o = ReadCaseOptionsRecord(1);
   o.bypassOption = BYPASS_NONE;
   o.analysisType = ANALYSIS_US;
