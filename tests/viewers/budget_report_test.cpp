@@ -17,10 +17,6 @@ class BudgetReport : public ViewerCase {
     WriteSlots(kBudgetInputFile, {{1, 1500}, {3, 500}, {4, 300}, {5, 700}, {6, 200}, {7, 50},
                                   {11, 40}, {12, 100}, {13, 250}, {14, 120}, {15, 10}});
   }
-  void ShowPage(int page) {
-    s.script.Key(WIN_KEY_PGDN, page - 1);
-    RunViewer();
-  }
 };
 
 TEST_F(BudgetReport, IncomePageShowsItemsSharesAndTheTotal) {

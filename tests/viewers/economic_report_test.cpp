@@ -15,10 +15,6 @@ class EconomicReport : public ViewerCase {
     WriteSlots(kMasterResultsFile, {{1, 1500}, {2, ret}, {3, inflation}, {4, tax}, {5, 6000},
                                     {8, 10000}, {9, 20000}});
   }
-  void ShowPage(int page) {
-    s.script.Key(WIN_KEY_PGDN, page - 1);
-    RunViewer();
-  }
 };
 
 TEST_F(EconomicReport, IndicatedRateOfReturnPage) {

@@ -18,10 +18,6 @@ class ProtectionReport : public ViewerCase {
     WriteSlots(kResultsFile1, {{13, 3000}, {14, 144}});
     WriteSlots(kResultsFile2, {{5, 50000}, {7, 240}, {9, 30000}, {10, 20000}});
   }
-  void ShowPage(int page) {
-    s.script.Key(WIN_KEY_PGDN, page - 1);
-    RunViewer();
-  }
 };
 
 TEST_F(ProtectionReport, PagesShowSourcesAndTheirMonthlyIncome) {

@@ -10,23 +10,10 @@ namespace {
 class Trakt14Report : public ViewerCase {
  protected:
   void SetUp() override { Open(); }
+  Trakt14Report() { viewer = "TRAKT14"; }
   void Open() {
     ControlRecords(SUBJECT_RETIREMENT);
     WriteCatalogueFile(kRetirementCategoryFile);
-  }
-  plat::SessionResult ShowPage(int page) {
-    s.script.Key(WIN_KEY_PGDN, page - 1);
-    return s.Run("TRAKT14", "VTALVO");
-  }
-  struct PageCase {
-    int page;
-    std::vector<Shown> shown;
-  };
-  void ExpectPages(const std::vector<PageCase>& pages, const std::string& what) {
-    for (const PageCase& p : pages) {
-      ShowPage(p.page);
-      for (const Shown& e : p.shown) ExpectShown({e}, what + ", page " + std::to_string(p.page));
-    }
   }
 
   // Retiring at 65 from 45; before retiring 8 % return, 3 % inflation, 28 % tax;

@@ -10,6 +10,7 @@ const std::string kDoubleRule = std::string(10, '\xCD') + "    " + std::string(1
 
 class Trakt15Report : public ViewerCase {
  protected:
+  Trakt15Report() { viewer = "TRAKT15"; }
   void Open(int subject, int analysisType = ANALYSIS_US) {
     ControlRecords(subject);
     CaseOptionsRecord o = ReadCaseOptionsRecord(1);
@@ -17,10 +18,6 @@ class Trakt15Report : public ViewerCase {
     WriteCaseOptionsRecord(o, 1);
     WriteCatalogueFile(subject == SUBJECT_LIFE_INSURANCE ? kLifeInsuranceCategoryFile
                                                          : kProtectionEstateCategoryFile);
-  }
-  plat::SessionResult ShowPage(int page) {
-    s.script.Key(WIN_KEY_PGDN, page - 1);
-    return s.Run("TRAKT15", "VTALVO");
   }
   // I(1) 3,000 desired; I(2) 1,000 and I(3) 500 sources; 10 years; final
   // expenses 10,000 and debts 5,000; insurance 200,000 and assets 50,000 for sale.
@@ -48,17 +45,6 @@ class Trakt15Report : public ViewerCase {
       m[k] = v;
     for (const auto& [k, v] : extraMaster) m[k] = v;
     WriteValueRecord(kMasterResultsFile, 1, m);
-  }
-  struct PageCase {
-    int page;
-    std::vector<Shown> shown;
-  };
-  void ExpectPages(const std::vector<PageCase>& pages, const std::string& what) {
-    for (const PageCase& p : pages) {
-      ShowPage(p.page);
-      for (const Shown& e : p.shown)
-        ExpectShown({e}, what + ", page " + std::to_string(p.page));
-    }
   }
 };
 

@@ -12,6 +12,7 @@ const std::string kDouble9 = std::string(9, '\xCD');
 
 class NetWorthReport : public ViewerCase {
  protected:
+  NetWorthReport() { viewer = "TRAKT1"; }
   void SetUp() override {
     written = ControlRecords(SUBJECT_NET_WORTH);
     WriteCatalogueFile(kNetWorthCategoryFile);
@@ -25,11 +26,6 @@ class NetWorthReport : public ViewerCase {
                {{6, 80000}, {7, 30000}, {8, 8000}, {9, 4000}, {18, 59000}, {19, 1000}});
     WriteSlots(kResultsFile2, {{5, 2000}, {6, 6000}});
     WriteSlots(kResultsFile3, {{1, 363}, {2, 725}, {4, 800}});
-  }
-  plat::SessionResult Run() { return s.Run("TRAKT1", "VTALVO"); }
-  void ShowPage(int page) {
-    s.script.Key(WIN_KEY_PGDN, page - 1);
-    Run();
   }
   HandOverRecord written;
 };
@@ -159,7 +155,7 @@ TEST_F(NetWorthReport, PagingStaysWithinTheReport) {
   };
   for (const Case& c : cases) {
     c.keys(s.script);
-    plat::SessionResult r = Run();
+    plat::SessionResult r = RunViewer();
     EXPECT_EQ(r.how, plat::SessionResult::kScriptExhausted) << c.name;
     ExpectShown({{2, 68, " " + std::to_string(c.page) + " "}}, c.name);
   }
@@ -179,7 +175,7 @@ TEST_F(NetWorthReport, LeavingWritesTheHandOverAndStartsTheMainProgram) {
   for (const Case& c : cases) {
     ControlRecords(SUBJECT_NET_WORTH);
     c.keys(s.script);
-    plat::SessionResult r = Run();
+    plat::SessionResult r = RunViewer();
     EXPECT_EQ(r.road, (std::vector<std::string>{"TRAKT1"})) << c.name;
     EXPECT_EQ(r.stoppedAt, "VTALVO") << c.name;
     HandOverRecord expected = written;
@@ -200,7 +196,7 @@ TEST_F(NetWorthReport, APrintStartWithoutAFormJobReturnsAtOnce) {
   h.actionCode = ACTION_PRINT;
   h.printChoice = PRINT_SUMMARY_REPORT;
   WriteHandOverRecord(h);
-  plat::SessionResult r = Run();
+  plat::SessionResult r = RunViewer();
   EXPECT_EQ(r.stoppedAt, "VTALVO");
   EXPECT_EQ(s.script.printed, "");
   h.actionCode = ACTION_RETURNED;

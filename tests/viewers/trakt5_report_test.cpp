@@ -15,6 +15,7 @@ struct ChildLine {
 
 class EducationReport : public ViewerCase {
  protected:
+  EducationReport() { viewer = "TRAKT5"; }
   void SetUp() override { ControlRecords(SUBJECT_EDUCATION); }
   void WriteChildren(std::initializer_list<ChildLine> children) {
     ChildrenSummaryRecord summary;
@@ -53,11 +54,6 @@ class EducationReport : public ViewerCase {
                    {F::adjustedCost, " 40000"}, {F::totalAdjustedCost, " 40000"},
                    {F::fundAtSchoolStart, " 35000"}});
   }
-  plat::SessionResult Run() { return s.Run("TRAKT5", "VTALVO"); }
-  void ShowPage(int page) {
-    s.script.Key(WIN_KEY_PGDN, page - 1);
-    Run();
-  }
 };
 
 constexpr int kValueFg = 0, kValueBg = 3;  // black on cyan
@@ -92,7 +88,7 @@ TEST_F(EducationReport, SummaryPageOfTwoChildren) {
 TEST_F(EducationReport, OneChildAndNoChildren) {
   WriteChildren({{"Cleo", "3", 1000, 0, 0, 0}});
   s.script.Key(WIN_KEY_PGDN, 5);
-  Run();
+  RunViewer();
   ExpectShown({{2, 50, "Education-Page 3 of 3 Pages"},
                {5, 5, "    Analysis Information on Child# 1 - Cleo         Current Age:  3  "}});
   ShowPage(1);
@@ -104,7 +100,7 @@ TEST_F(EducationReport, OneChildAndNoChildren) {
   // No children: the summary file is not read, one page of heads, lines and zero totals.
   SetChildCount(0);
   s.script.Key(WIN_KEY_PGDN, 2);
-  Run();
+  RunViewer();
   ExpectShown({{2, 50, "Education-Page 1 of 1 Page   "},
                {5, 9, "Education Funding Analysis for 0 Children"},
                {8, 4, "\xCC" + std::string(15, '\xCD') + "\xD8"},
@@ -212,7 +208,7 @@ TEST_F(EducationReport, PageCounterOfElevenPagesLeavesNothingBehind) {
   WriteChildren({{"A", "1", 1, 0, 0, 0}, {"B", "2", 2, 0, 0, 0}, {"C", "3", 3, 0, 0, 0},
                  {"D", "4", 4, 0, 0, 0}, {"E", "5", 5, 0, 0, 0}});
   s.script.Key(WIN_KEY_PGDN, 9).Key(WIN_KEY_PGUP);
-  Run();
+  RunViewer();
   ExpectShown({{2, 50, "Education-Page 9 of 11 Pages "},
                {5, 9, "Analysis Information on Child# 4 - D"},
                {23, 31, "(Page 9 of 11 Pages) "}});
@@ -223,7 +219,7 @@ TEST_F(EducationReport, LeavingWritesNoRecord) {
   const plat::Bytes handOver = plat::ReadRecord(kHandOverFile, 1, kControlRecordLength);
   const plat::Bytes options = plat::ReadRecord(kCaseOptionsFile, 1, kControlRecordLength);
   s.script.Key(WIN_KEY_PGDN).Click(5, 74).Key(WIN_KEY_ENTER);
-  plat::SessionResult r = Run();
+  plat::SessionResult r = RunViewer();
   EXPECT_EQ(r.stoppedAt, "VTALVO");
   EXPECT_EQ(plat::ReadRecord(kHandOverFile, 1, kControlRecordLength), handOver);
   EXPECT_EQ(plat::ReadRecord(kCaseOptionsFile, 1, kControlRecordLength), options);

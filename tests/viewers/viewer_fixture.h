@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/category_file.h"
 #include "common/handover.h"
@@ -41,8 +42,15 @@ class ViewerCase : public ::testing::Test {
     testing_support::WriteSlots(fileName, slots);
   }
 
-  // Runs TRAKT9 until the script runs out (the page stays on the screen) or it starts VTALVO.
-  plat::SessionResult RunViewer() { return s.Run("TRAKT9", "VTALVO"); }
+  // The viewer the fixture runs: the TRAKT9 reports unless it names another.
+  std::string viewer = "TRAKT9";
+  // Runs the viewer until the script runs out (the page stays on the screen) or it starts VTALVO.
+  plat::SessionResult RunViewer() { return s.Run(viewer, "VTALVO"); }
+  // Runs the viewer paged down to page.
+  plat::SessionResult ShowPage(int page) {
+    s.script.Key(WIN_KEY_PGDN, page - 1);
+    return RunViewer();
+  }
 
   std::string Text(int row, int col, int len) const { return s.Text(row, col, len); }
 
@@ -57,6 +65,17 @@ class ViewerCase : public ::testing::Test {
       EXPECT_EQ(Text(e.row, e.col, static_cast<int>(e.text.size())), e.text)
           << where << " row " << e.row << " column " << e.col << "\n"
           << (first ? Screen() : "");
+    }
+  }
+  // Each page's texts, the page shown afresh for each.
+  struct PageCase {
+    int page;
+    std::vector<Shown> shown;
+  };
+  void ExpectPages(const std::vector<PageCase>& pages, const std::string& what) {
+    for (const PageCase& p : pages) {
+      ShowPage(p.page);
+      for (const Shown& e : p.shown) ExpectShown({e}, what + ", page " + std::to_string(p.page));
     }
   }
   int Fg(int row, int col) const { return plat::AttrFg(static_cast<uint8_t>(s.Attr(row, col))); }
