@@ -31,6 +31,23 @@ bool Fits(const Bytes& b, size_t off, size_t width) {
   return off <= b.size() && b.size() - off >= width;
 }
 
+// Opens a file to read as the record files open: made empty when missing,
+// read-only when it cannot be opened for writing.
+int OpenForReading(const std::string& fileName) {
+  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT, 0644);
+  if (fd < 0) fd = ::open(fileName.c_str(), O_RDONLY);
+  if (fd < 0) SystemError("Cannot open", fileName);
+  return fd;
+}
+
+// Closes fd and reports the read's error, not close's.
+[[noreturn]] void ReadFailed(int fd, const std::string& fileName) {
+  int saved = errno;
+  ::close(fd);
+  errno = saved;
+  SystemError("Cannot read", fileName);
+}
+
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
@@ -58,19 +75,14 @@ void EnsureFile(const std::string& fileName) {
 }
 
 Bytes ReadWholeFile(const std::string& fileName) {
-  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT, 0644);
-  if (fd < 0) fd = ::open(fileName.c_str(), O_RDONLY);
-  if (fd < 0) SystemError("Cannot open", fileName);
+  int fd = OpenForReading(fileName);
   Bytes out;
   uint8_t buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      errno = saved;
-      SystemError("Cannot read", fileName);
+      ReadFailed(fd, fileName);
     }
     if (n == 0) break;
     out.insert(out.end(), buf, buf + n);
@@ -82,19 +94,14 @@ Bytes ReadWholeFile(const std::string& fileName) {
 Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength) {
   Bytes record(recordLength, 0);
   if (recordNo < 1 || recordLength == 0) return record;
-  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT, 0644);
-  if (fd < 0) fd = ::open(fileName.c_str(), O_RDONLY);
-  if (fd < 0) SystemError("Cannot open", fileName);
+  int fd = OpenForReading(fileName);
   off_t offset = static_cast<off_t>(recordNo - 1) * static_cast<off_t>(recordLength);
   size_t got = 0;
   while (got < recordLength) {
     ssize_t n = ::pread(fd, record.data() + got, recordLength - got, offset + static_cast<off_t>(got));
     if (n < 0) {
       if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      errno = saved;
-      SystemError("Cannot read", fileName);
+      ReadFailed(fd, fileName);
     }
     if (n == 0) break;
     got += static_cast<size_t>(n);
