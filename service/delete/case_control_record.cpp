@@ -6,11 +6,6 @@ constexpr size_t kValuesOffset = 10;
 constexpr size_t kTextAOffset = 20;
 constexpr size_t kNumberOffset = 28;
 constexpr size_t kTextBOffset = 30;
-
-void PutRaw(plat::Bytes& b, size_t offset, const std::string& text) {
-  for (size_t i = 0; i < kControlTextWidth; ++i)
-    b[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
-}
 }  // namespace
 
 plat::Bytes CaseControlToBytes(const CaseControlRecord& record) {
@@ -19,9 +14,9 @@ plat::Bytes CaseControlToBytes(const CaseControlRecord& record) {
     plat::PutI16(b, kFlagsOffset + 2 * i, record.controlFlags[i]);
     plat::PutI16(b, kValuesOffset + 2 * i, record.controlValues[i]);
   }
-  PutRaw(b, kTextAOffset, record.controlTextA);
+  plat::PutText(b, kTextAOffset, kControlTextWidth, record.controlTextA);
   plat::PutI16(b, kNumberOffset, record.controlNumber);
-  PutRaw(b, kTextBOffset, record.controlTextB);
+  plat::PutText(b, kTextBOffset, kControlTextWidth, record.controlTextB);
   return b;
 }
 
