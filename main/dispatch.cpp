@@ -71,8 +71,7 @@ void VtalvoProgram::DispatchChoice() {
     PrintBlanks(5, 64, 12, pal.white, pal.brown);
     PrintBlanks(5, 3, 9, pal.white, pal.brown);
   }
-  PrintBlanks(22, 4, 74, pal.white, pal.blue);
-  PrintBlanks(23, 4, 74, pal.black, pal.white);
+  ClearStatusRows(pal);
   ShowWaitMark(pal);
 
   if (handOver.helpRequest > HELP_REQUEST_STARTS_HELP) {

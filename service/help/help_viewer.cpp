@@ -129,12 +129,11 @@ void Trakt7Program::RunTechnicalHelpIndex() {
 
 int Trakt7Program::RunHelpIndex(const std::vector<std::string>& entries, const char* description,
                                 const char* screenTitle, const char* listTitle) {
-  PrintBlanks(22, 4, 74, pal.white, pal.blue);
+  ClearStatusRows(pal);
   PrintAt(22, 4,
           std::string("Use Arrows\x12, PgDn/Up, or 1st Letter to Highlight Choice -") + " Then " +
               kEnterSymbol + "=Select ",
           pal.brightWhite, pal.blue);
-  PrintBlanks(23, 4, 74, pal.black, pal.white);
   PrintAt(23, 6, description, pal.black, pal.white);
   ShowTitle(screenTitle);
   MouseReset();
@@ -170,9 +169,8 @@ void Trakt7Program::ShowTechnicalTopic(int entry) {
 
 void Trakt7Program::ShowTopicWindow(const std::vector<std::string>& lines, const std::string& title,
                                     const char* screenTitle) {
-  PrintBlanks(22, 4, 74, pal.white, pal.blue);
+  ClearStatusRows(pal);
   PrintAt(22, 17, " [ Press Any Key for Help Selection Options ] ", pal.brightWhite, pal.blue);
-  PrintBlanks(23, 4, 74, pal.black, pal.white);
   PrintAt(23, 6, "Help Information on Selected Item Indicated", pal.black, pal.white);
   ShowTitle(screenTitle);
   MouseSetPos(22, 20);

@@ -112,10 +112,9 @@ void Trakt2Program::ShowGuideScreen() {
   std::vector<std::string> list(kGuideListLines);
 
   PrintBlanks(6, 3, 74, kBlack, kBrown);
-  PrintBlanks(22, 4, 74, kWhite, kBlue);
+  ClearStatusRows(kWhite, kBlue, kBlack, kWhite);
   PrintAt(22, 6, "PgDn/PgUp to View or Enter(Return)" + kEnterSymbol + "  =Return to Program Mgmt Menu",
           kBrightWhite, kBlue);
-  PrintBlanks(23, 4, 74, kBlack, kWhite);
   MouseReset();
   MouseSetPos(18, 75);
   MouseShow();
@@ -139,9 +138,8 @@ void Trakt2Program::ShowGuideScreen() {
   PrintBlanks(2, 50, 28, kBlack, kCyan);
   PrintAt(2, 50, guide->menuTitle, kBlack, kCyan);
   PaintScreenFrame();
-  PrintBlanks(23, 4, 74, kBlack, kWhite);
+  ClearStatusRows(kWhite, kBlue, kBlack, kWhite);
   PrintAt(23, 6, guide->menuText, kBlack, kWhite);
-  PrintBlanks(22, 4, 74, kWhite, kBlue);
   PrintAt(22, 20, "TAB to Choice Then Enter(Return)" + kEnterSymbol + "=Select ", kBrightWhite, kBlue);
   MouseSetPos(15, 18);
   MouseShow();

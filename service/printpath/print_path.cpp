@@ -34,8 +34,7 @@ void Trakt2Program::ReturnToMainProgram(int guideChoice) {
   PaintScreenFrame();
   MouseHide();
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, kWhite, kBlue);
-  PrintBlanks(22, 4, 74, kWhite, kBlue);
-  PrintBlanks(23, 4, 74, kBlack, kWhite);
+  ClearStatusRows(kWhite, kBlue, kBlack, kWhite);
   ShowScreenTitle("Selected Menu Option");
   ShowWaitMark();
   if (guideChoice == GUIDE_CHOICE_PRINT_FORM) {
