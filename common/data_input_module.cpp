@@ -142,7 +142,7 @@ void DataInputModule::ShowExitScreen() {
     PrintAt(11, 28, " Saving New/Changed Data ", kWhite, kBlue);
   else
     PrintAt(11, 26, " NOT Saving New/Changed Data ", kWhite, kBlue);
-  ShowScreenTitle("Return to Summary/Mgmt Menu");
+  ShowScreenTitle(kReturnScreenTitle);
   BlankColumns(22, 3, 78, kWhite, kBlue);
   BlankColumns(23, 4, 77, kBlack, kWhite);
   PrintAt(23, 6, "Returning to Program Summary Screen and Management Menu", kBlack, kWhite);

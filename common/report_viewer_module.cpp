@@ -249,7 +249,7 @@ void ReportViewerModule::LoadMasterValues() {
 void ReportViewerModule::ReturnToSummaryMenu() {
   MouseHide();
   ClearStatusRows();
-  ShowScreenTitle(kViewerExitTitle, palette);
+  ShowScreenTitle(kReturnScreenTitle, palette);
   DrawBox(20, 60, 8, 12, 1, 2, palette.white, palette.blue);
   SetColor(palette.white, palette.blue);
   PrintAt(10, 23, "Returning to Summary/Management Menu ");

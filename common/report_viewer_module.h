@@ -25,7 +25,6 @@ inline constexpr int VIEWER_SPOT_PAGE_DOWN = 24;
 inline constexpr int VIEWER_WAIT_ITEM = 0;
 
 inline constexpr const char* kViewerTitleRowText = "View Report Data Details";
-inline constexpr const char* kViewerExitTitle = "Return to Summary/Mgmt Menu";
 
 // One subject a viewer shows.
 struct ReportSubject {

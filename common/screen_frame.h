@@ -11,6 +11,8 @@ inline constexpr const char* kMainTitle = "TALVO-VEXO FINANCIAL & RETIREMENT PLA
 inline constexpr const char* kCaseDeletionTitle = "TALVO-VEXO PERSONAL FINANCIAL PLANNER ";
 inline constexpr const char* kTitleItemLabel = " Item: ";
 inline constexpr const char* kWaitMark = "|  WAIT  |";
+// The screen title of a program handing back to the summary.
+inline constexpr const char* kReturnScreenTitle = "Return to Summary/Mgmt Menu";
 inline constexpr int kFrameStyleSingle = 1;
 
 // Which program's painter: they differ in the title bar, the status rows and the mouse.

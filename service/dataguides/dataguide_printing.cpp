@@ -206,7 +206,7 @@ void Trakt4Program::ReturnFromDataGuides() {
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, c.white, c.blue);
   PrintBlanks(16, 17, 49, c.white, c.blue);
   PrintAt(10, 22, " Returning to Summary/Management Menu ", c.white, c.blue);
-  ShowScreenTitle("Return to Summary/Mgmt Menu", c);
+  ShowScreenTitle(kReturnScreenTitle, c);
   job_.jobStatusText = " Returning to Program Summary Screen and Management Menu ";
   ShowStatusRows();
   ShowWaitMark(c);

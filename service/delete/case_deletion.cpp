@@ -119,7 +119,7 @@ void Trakt6Program::RunCaseDeletion() {
   if (handOver.actionCode == ACTION_DELETE_CASE) handOver.printChoice = PRINT_NONE;
 
   SaveCaseControls();
-  ShowTitle("Return to Summary/Mgmt Menu");
+  ShowTitle(kReturnScreenTitle);
   ShowReturningBox();
   StartProgram("VTALVO");
 }
@@ -252,7 +252,7 @@ void Trakt6Program::WriteCaseHeader() {
 void Trakt6Program::ShowReturningBox() {
   ClearStatusRows(pal);
   PrintAt(23, 6, "Returning to Program Summary Screen and Management Menu", pal.black, pal.white);
-  ShowTitle("Return to Summary/Mgmt Menu");
+  ShowTitle(kReturnScreenTitle);
   ShowWaitMark(pal);
   DrawBox(20, 60, 8, 12, 1, WIN_FRAME_DOUBLE, pal.white, pal.blue);
   PrintAt(10, 22, "Returning to Summary/Management Menu", pal.white, pal.blue);
