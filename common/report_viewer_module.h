@@ -85,6 +85,10 @@ struct ReportStep {
 };
 
 namespace report {
+inline constexpr ReportPaint kTitle = ReportPaint::kTitle;
+inline constexpr ReportPaint kTip = ReportPaint::kTip;
+inline constexpr ReportPaint kValuePaint = ReportPaint::kValue;
+
 constexpr ReportStep Box(int left, int right, int top, int bottom, int window = VIEWER_WINDOW,
                          int style = 0) {
   return {.kind = ReportStepKind::kBox, .row = top, .col = left, .toRow = bottom, .toCol = right,

@@ -4,8 +4,6 @@
 namespace trakt9 {
 namespace {
 using namespace report;
-constexpr ReportPaint kTip = ReportPaint::kTip;
-constexpr ReportPaint kValuePaint = ReportPaint::kValue;
 
 constexpr ReportStep TipBar(int row) { return Blanks(row, 11, 58, kTip); }
 constexpr ReportStep TipTitle(int row) {

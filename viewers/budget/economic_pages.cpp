@@ -4,8 +4,6 @@
 namespace trakt9 {
 namespace {
 using namespace report;
-constexpr ReportPaint kTitle = ReportPaint::kTitle;
-constexpr ReportPaint kTip = ReportPaint::kTip;
 
 constexpr ReportStep Rate(int row, int col, ValueId id) {
   return Value(row, col, id, kRatePattern);

@@ -6,7 +6,6 @@
 namespace trakt9 {
 namespace {
 using namespace report;
-constexpr ReportPaint kTitle = ReportPaint::kTitle;
 
 constexpr ReportStep Amount(int row, int col, ValueId id) {
   return Value(row, col, id, kAmountPattern);

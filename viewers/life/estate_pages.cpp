@@ -4,8 +4,6 @@
 namespace trakt15 {
 namespace {
 using namespace report;
-constexpr ReportPaint kTitle = ReportPaint::kTitle;
-constexpr ReportPaint kValuePaint = ReportPaint::kValue;
 
 constexpr ReportStep Amount(int row, int col, int id) {
   return Value(row, col, id, kAmountPattern);

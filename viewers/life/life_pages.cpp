@@ -4,9 +4,6 @@
 namespace trakt15 {
 namespace {
 using namespace report;
-constexpr ReportPaint kTitle = ReportPaint::kTitle;
-constexpr ReportPaint kTip = ReportPaint::kTip;
-constexpr ReportPaint kValuePaint = ReportPaint::kValue;
 
 constexpr ReportStep Amount(int row, int col, ValueId id) {
   return Value(row, col, id, kAmountPattern);
