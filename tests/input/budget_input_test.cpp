@@ -158,9 +158,7 @@ TEST(BudgetPages, EscAndTheCancelSpotLeaveWithoutWritingAnything) {
     stored[1] = 4000;
     stored[30] = 77;
     WriteValueRecord("vmod1.dat", 1, stored);
-    const plat::Bytes input = plat::ReadWholeFile("vmod1.dat");
-    const plat::Bytes handOver = plat::ReadWholeFile("vpopn.ctr");
-    const plat::Bytes options = plat::ReadWholeFile("vopn1.ctr");
+    const std::vector<plat::Bytes> before = input_test::CaseFiles("vmod1.dat");
 
     s.script.Type("123").Key(WIN_KEY_ENTER).Type("456");
     if (c.click)
@@ -169,14 +167,9 @@ TEST(BudgetPages, EscAndTheCancelSpotLeaveWithoutWritingAnything) {
       s.script.Key(WIN_KEY_ESC);
     SessionResult r = s.Run("TRAKT8", "TRAKT3,VTALVO");
 
-    EXPECT_EQ(r.how, SessionResult::kStopped);
-    EXPECT_EQ(r.stoppedAt, "VTALVO");
-    EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
+    input_test::ExpectLeftWithoutSaving(s, r, "vmod1.dat", before);
     EXPECT_EQ(s.Text(10, 22, 38), " Returning to Summary/Management Menu ");
     EXPECT_EQ(s.Text(22, 4, 10), "|  WAIT  |");
-    EXPECT_EQ(plat::ReadWholeFile("vmod1.dat"), input);
-    EXPECT_EQ(plat::ReadWholeFile("vpopn.ctr"), handOver);
-    EXPECT_EQ(plat::ReadWholeFile("vopn1.ctr"), options);
   }
 }
 

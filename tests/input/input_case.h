@@ -1,6 +1,8 @@
 // A case ready for an input program: control records as the main program
 // leaves them before the switch, and the category files of the catalogue.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -69,6 +71,17 @@ inline ValueRecord Input(const std::string& file) { return ReadValueRecord(file,
 inline std::vector<plat::Bytes> CaseFiles(const std::string& inputFile) {
   return {plat::ReadWholeFile(inputFile), plat::ReadWholeFile("vpopn.ctr"),
           plat::ReadWholeFile("vopn1.ctr")};
+}
+
+// A run left without saving: it shows the exit screen's "not saving" line,
+// returns to the main program and leaves the input file and both records as they were.
+inline void ExpectLeftWithoutSaving(const testing_support::ScriptedSession& s,
+                                    const plat::SessionResult& r, const std::string& inputFile,
+                                    const std::vector<plat::Bytes>& before) {
+  EXPECT_EQ(r.how, plat::SessionResult::kStopped) << r.message;
+  EXPECT_EQ(r.stoppedAt, "VTALVO");
+  EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
+  EXPECT_EQ(CaseFiles(inputFile), before);
 }
 
 }  // namespace input_test

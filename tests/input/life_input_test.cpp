@@ -315,9 +315,7 @@ TEST(LifeSave, LeavingWithoutSavingWritesNothing) {
     if (way == 1) s.script.Alt('x').Key('e');
     if (way == 2) s.script.Key(WIN_KEY_ENTER, 9).Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER).Alt('x').Key('e');
     SessionResult r = RunLife(s);
-    EXPECT_EQ(r.stoppedAt, "VTALVO");
-    EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
-    EXPECT_EQ(input_test::CaseFiles(kLifeInsuranceInputFile), files);
+    input_test::ExpectLeftWithoutSaving(s, r, kLifeInsuranceInputFile, files);
   }
 }
 

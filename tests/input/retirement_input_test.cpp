@@ -390,9 +390,7 @@ TEST(RetirementSave, LeavingWithoutSavingWritesNothing) {
     if (way == 1) s.script.Alt('x').Key('n').Click(6, 62);  // the spot on page 2
     if (way == 2) s.script.Key(WIN_KEY_ENTER, 21).Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER).Alt('x').Key('e');
     SessionResult r = RunRetirement(s);
-    EXPECT_EQ(r.stoppedAt, "VTALVO");
-    EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
-    EXPECT_EQ(input_test::CaseFiles(kRetirementInputFile), files);
+    input_test::ExpectLeftWithoutSaving(s, r, kRetirementInputFile, files);
   }
 }
 

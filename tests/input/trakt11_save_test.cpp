@@ -140,17 +140,12 @@ TEST(Trakt11Save, LeavingWithoutSavingWritesNothing) {
       WriteSubjectCase(subject, ACTION_INPUT_ALL, ANALYSIS_INTERNATIONAL);
       WriteEarlierResults();
       WriteValueRecord(InputFileOf(subject), 1, NumberedRecord());
-      const std::vector<std::string> files = {InputFileOf(subject), "vpopn.ctr", "vopn1.ctr"};
-      std::vector<plat::Bytes> before;
-      for (const std::string& f : files) before.push_back(plat::ReadWholeFile(f));
+      const std::vector<plat::Bytes> before = input_test::CaseFiles(InputFileOf(subject));
 
       s.script.Type("123").Key(WIN_KEY_ENTER).Type("456");
       c.leave(s, subject == SUBJECT_ECONOMIC ? 4 : 9);
       SessionResult r = s.Run("TRAKT11", "TRAKT3,VTALVO");
-      EXPECT_EQ(r.stoppedAt, "VTALVO");
-      EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
-      for (size_t i = 0; i < files.size(); ++i)
-        EXPECT_EQ(plat::ReadWholeFile(files[i]), before[i]) << files[i];
+      input_test::ExpectLeftWithoutSaving(s, r, InputFileOf(subject), before);
     }
   }
 }
