@@ -153,9 +153,7 @@ int BypassOptionOrDefault(int bypassOption) {
   return bypassOption < BYPASS_NONE || bypassOption > BYPASS_BOTH ? BYPASS_NONE : bypassOption;
 }
 
-int AnalysisTypeOrDefault(int analysisType) {
-  return analysisType == ANALYSIS_INTERNATIONAL ? ANALYSIS_INTERNATIONAL : ANALYSIS_US;
-}
+bool IsInternationalAnalysis(int analysisType) { return analysisType >= ANALYSIS_INTERNATIONAL; }
 
 int PrinterTypeOrDefault(int printerType) {
   return printerType < PRINTER_FIRST || printerType > PRINTER_LAST ? PRINTER_LASER_STOP : printerType;

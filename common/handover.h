@@ -183,7 +183,7 @@ void DeriveReportNames(CaseOptionsRecord& caseOptions, const CaseHeaderRecord& c
 int CaseNumberOrDefault(int caseNumber);        // below 1 -> 1
 int SubjectWithoutDataGuideOffset(int subject);  // above 20 -> subject - 20
 int BypassOptionOrDefault(int bypassOption);     // outside 1-4 -> BYPASS_NONE
-int AnalysisTypeOrDefault(int analysisType);     // not 1 or 3 -> ANALYSIS_US
+bool IsInternationalAnalysis(int analysisType);  // 3 and above; below 3 is US
 int PrinterTypeOrDefault(int printerType);       // outside 1-8 -> PRINTER_LASER_STOP
 bool PrinterStopsBetweenPages(int printerType);
 int PrinterLinesPerPage(int printerType);        // 60 or 66

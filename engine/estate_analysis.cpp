@@ -3,6 +3,8 @@
 #include "engine/analysis_engine.h"
 #include "engine/analysis_math.h"
 
+#include "common/handover.h"
+
 namespace engine {
 namespace {
 
@@ -34,7 +36,6 @@ constexpr EstateBracket kUsSchedule[] = {
 };
 
 constexpr int32_t kUsUnifiedCredit = 192800;
-constexpr int kInternationalFrom = 3;  // analysis types above 2 use the case's own method
 
 }  // namespace
 
@@ -52,7 +53,7 @@ void AnalysisEngine::AnalyseEstate() {
   m[MasterSlot::estateLiquidity] = SumOf({es(2), es(7)});
 
   int64_t taxable = m[MasterSlot::taxableEstate];
-  if (analysisType >= kInternationalFrom) {
+  if (IsInternationalAnalysis(analysisType)) {
     m[MasterSlot::estateTaxMethod] = in[8];
     m[MasterSlot::unifiedCredit] = 0;
     m[MasterSlot::estateSpare26] = 0;

@@ -71,7 +71,7 @@ class Trakt11Program : public DataInputModule {
   void SaveMultiSubjectInput();
   void RunEntryPage(int page);
 
-  bool International() const { return caseOptions.analysisType >= ANALYSIS_INTERNATIONAL; }
+  bool International() const { return IsInternationalAnalysis(caseOptions.analysisType); }
   // The estate method now in the ES(8) entry.
   int EnteredEstateMethod() const;
 

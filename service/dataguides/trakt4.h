@@ -51,7 +51,7 @@ class Trakt4Program : public plat::Program {
   void PrintGuideLines(std::span<const GuideLine> lines);
   void PrintEntryRow(int row, RowStyle style);
   void PrintChildBlock(int child);
-  bool International() const { return caseOptions_.analysisType >= ANALYSIS_INTERNATIONAL; }
+  bool International() const { return IsInternationalAnalysis(caseOptions_.analysisType); }
   PrintPipeline& printer() { return *pipeline_; }
 
   HandOverRecord handOver_;

@@ -211,8 +211,8 @@ TEST(CodeTablesTest, UnknownCodesTakeTheirDefaults) {
   EXPECT_EQ(SubjectWithoutDataGuideOffset(20), 20);
   for (int v : {-1, 0, 5, 32767}) EXPECT_EQ(BypassOptionOrDefault(v), BYPASS_NONE) << v;
   EXPECT_EQ(BypassOptionOrDefault(BYPASS_BOTH), BYPASS_BOTH);
-  for (int v : {0, 2, 4, -3}) EXPECT_EQ(AnalysisTypeOrDefault(v), ANALYSIS_US) << v;
-  EXPECT_EQ(AnalysisTypeOrDefault(3), ANALYSIS_INTERNATIONAL);
+  for (int v : {-3, 0, 1, 2}) EXPECT_FALSE(IsInternationalAnalysis(v)) << v;
+  for (int v : {3, 4, 32767}) EXPECT_TRUE(IsInternationalAnalysis(v)) << v;
   EXPECT_EQ(PrinterTypeOrDefault(0), PRINTER_LASER_STOP);
   EXPECT_EQ(PrinterTypeOrDefault(9), PRINTER_LASER_STOP);
 }

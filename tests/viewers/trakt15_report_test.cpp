@@ -228,16 +228,20 @@ TEST_F(Trakt15Report, EstateOwnMethodsUnderTheInternationalType) {
        {{17, 10, "Estate Tax Method:                 "}, {19, 61, "     5000 "}},
        {{15, 47, "     5000 "}}},
   };
-  for (const Case& c : cases) {
-    Open(SUBJECT_ESTATE, ANALYSIS_INTERNATIONAL);
-    WriteEstateCase({{8, c.method}, {9, c.method == 1 ? 1500 : 70000}},
-                    {{24, c.taxDue}, {25, 0}, {27, c.taxDue}, {29, c.method},
-                     {30, c.method == 1 ? 1500 : 0}});
-    const std::string what = "method " + std::to_string(c.method);
-    // No US schedule lines.
-    std::vector<Shown> tax = {{16, 10, std::string(37, ' ')}, {16, 59, std::string(14, ' ')}};
-    tax.insert(tax.end(), c.tax.begin(), c.tax.end());
-    ExpectPages({{2, tax}, {3, c.liquidity}}, what);
+  // Every type from 3 up is international, as the engine reads it.
+  for (int analysisType : {ANALYSIS_INTERNATIONAL, 4}) {
+    for (const Case& c : cases) {
+      Open(SUBJECT_ESTATE, analysisType);
+      WriteEstateCase({{8, c.method}, {9, c.method == 1 ? 1500 : 70000}},
+                      {{24, c.taxDue}, {25, 0}, {27, c.taxDue}, {29, c.method},
+                       {30, c.method == 1 ? 1500 : 0}});
+      const std::string what =
+          "type " + std::to_string(analysisType) + ", method " + std::to_string(c.method);
+      // No US schedule lines.
+      std::vector<Shown> tax = {{16, 10, std::string(37, ' ')}, {16, 59, std::string(14, ' ')}};
+      tax.insert(tax.end(), c.tax.begin(), c.tax.end());
+      ExpectPages({{2, tax}, {3, c.liquidity}}, what);
+    }
   }
 }
 

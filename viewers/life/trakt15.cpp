@@ -68,7 +68,7 @@ int64_t Trakt15Program::CapitalDifference() const {
 
 int64_t Trakt15Program::ShownEstateTax() const {
   // The case's own method "none" owes no tax, whatever the results hold.
-  if (AnalysisTypeOrDefault(caseOptions.analysisType) == ANALYSIS_INTERNATIONAL &&
+  if (IsInternationalAnalysis(caseOptions.analysisType) &&
       inputValues[kEstateMethodSlot] == ESTATE_METHOD_NONE)
     return 0;
   return masterResults[MasterSlot::estateTaxDue];
@@ -120,7 +120,7 @@ void Trakt15Program::DrawCustomStep(int id) {
     // A difference of 0 leaves nothing to spare: a deficiency.
     case kCapitalTip: DrawReportSteps(CapitalDifference() < 1 ? DeficiencyTip() : CoveredTip()); break;
     case kEstateTaxLines:
-      if (AnalysisTypeOrDefault(caseOptions.analysisType) == ANALYSIS_INTERNATIONAL)
+      if (IsInternationalAnalysis(caseOptions.analysisType))
         DrawReportSteps(MethodTaxLines(inputValues[kEstateMethodSlot]));
       else
         DrawReportSteps(UsTaxLines());
