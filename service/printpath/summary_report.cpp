@@ -18,11 +18,12 @@ std::string Amount(int64_t value) { return plat::FormatPattern(" ##########", st
 std::string Percent(double value) { return plat::FormatPattern("###.##%", value); }
 
 // A whole-number share of base in percent; 0 when there is no base.
-int32_t WholePercent(int32_t part, int32_t base) {
+int32_t WholePercent(int64_t part, int32_t base) {
   return base == 0 ? 0 : plat::ToInt32(static_cast<double>(part) / base * 100.0);
 }
 
-int32_t Yearly(int32_t monthly) { return plat::SaturateInt32(int64_t{12} * monthly); }
+// Printed, never stored: a yearly figure past 32 bits still shows while it fits.
+int64_t Yearly(int64_t monthly) { return 12 * monthly; }
 
 const char* const kColumnRule =
     "                         _____________     ____________     ____________   ";
@@ -79,27 +80,25 @@ void Trakt2Program::PrintSummaryLines(const std::string& caseName) {
   const bool retirement = bypass != BYPASS_RETIREMENT && bypass != BYPASS_BOTH;
   const bool education = bypass != BYPASS_EDUCATION && bypass != BYPASS_BOTH;
 
-  const int32_t unallocated = plat::SaturateInt32(int64_t{v.totalMonthlyIncome} - v.totalMonthlyExpenses);
-  const int32_t netWorth = plat::SaturateInt32(int64_t{v.totalAssets} - v.totalLiabilities);
-  const int32_t capitalChange = plat::SaturateInt32(int64_t{12} * v.lifeShortfallTotal + v.lifeExpenses -
-                                                    v.lifeCapitalAvailable);
-  const int32_t netDisability =
-      plat::SaturateInt32(int64_t{v.disabilityIncomeSources} - v.disabilityIncomeDesired);
-  const int32_t netLiquidEstate =
-      plat::SaturateInt32(int64_t{v.estateLiquidity} - v.estateTaxDue - v.estateLiabilities);
+  // The derived figures are only printed, so they keep 64 bits and show while they fit.
+  const int64_t unallocated = int64_t{v.totalMonthlyIncome} - v.totalMonthlyExpenses;
+  const int64_t netWorth = int64_t{v.totalAssets} - v.totalLiabilities;
+  const int64_t capitalChange = Yearly(v.lifeShortfallTotal) + v.lifeExpenses - v.lifeCapitalAvailable;
+  const int64_t netDisability = int64_t{v.disabilityIncomeSources} - v.disabilityIncomeDesired;
+  const int64_t netLiquidEstate = int64_t{v.estateLiquidity} - v.estateTaxDue - v.estateLiabilities;
   // The breakevens are worked in single precision.
   const float taxFree = static_cast<float>(v.inflationRate) / 100.0f;
   const float taxable =
       taxFree / (1.0f - (static_cast<float>(v.marginalTaxRate) / 100.0f) / 100.0f);
 
-  auto monthlyLine = [&](const char* label, int32_t monthly) {
+  auto monthlyLine = [&](const char* label, int64_t monthly) {
     p.Line(label + Amount(monthly) + " .... " + Amount(Yearly(monthly)) + " ....... " +
            Percent(WholePercent(monthly, v.totalMonthlyIncome)));
   };
-  auto assetLine = [&](const char* label, int32_t amount) {
+  auto assetLine = [&](const char* label, int64_t amount) {
     p.Line(label + Amount(amount) + " ....... " + Percent(WholePercent(amount, v.totalAssets)));
   };
-  auto itemLine = [&](const char* label, int32_t amount) {
+  auto itemLine = [&](const char* label, int64_t amount) {
     p.At(10, label);
     p.At(53, Amount(amount));
     p.EndLine();

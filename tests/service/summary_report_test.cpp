@@ -191,5 +191,34 @@ TEST_F(SummaryReportTest, CaseWithoutDataPrintsZerosAndExpensesAboveIncomeGoNega
   }
 }
 
+TEST_F(SummaryReportTest, FiguresPast32BitsShowWhileTheyFitTheirTenPositions) {
+  struct Case {
+    int32_t income, expenses, assets, liabilities;
+    std::vector<std::pair<size_t, std::string>> lines;
+  } cases[] = {
+      // 12 x 200000000 fits; 12 x 900000000 and the shortage's yearly figure do not.
+      {200000000, 900000000, 0, 0,
+       {{11, "  Total Income:...........  200000000 ....  2400000000 ....... 100.00%"},
+        {12, "  Less Total Expenses:....  900000000 ....  ********** ....... 450.00%"},
+        {15, "  UnAllocated/-Shortage:.. -700000000 ....  ********** ....... ******%"}}},
+      // Differences past 32 bits: 2500000000 and 3000000000 fit ten positions.
+      {2000000000, -500000000, 2000000000, -1000000000,
+       {{11, "  Total Income:........... 2000000000 ....  ********** ....... 100.00%"},
+        {15, "  UnAllocated/-Shortage:.. 2500000000 ....  ********** ....... 125.00%"},
+        {23, "         Net Worth:........................ 3000000000 ....... 150.00%"}}},
+  };
+  for (const Case& c : cases) {
+    ValueRecord master;
+    master[MasterSlot::totalMonthlyIncome] = c.income;
+    master[MasterSlot::totalMonthlyExpenses] = c.expenses;
+    master[MasterSlot::totalAssets] = c.assets;
+    master[MasterSlot::totalLiabilities] = c.liabilities;
+    WriteValueRecord(kMasterResultsFile, 1, master);
+    std::vector<std::string> l = PrintReport(7, BYPASS_BOTH);
+    ASSERT_EQ(l.size(), 66u);
+    for (const auto& [i, text] : c.lines) EXPECT_EQ(l[i], text) << "income " << c.income << ", line " << i;
+  }
+}
+
 }  // namespace
 }  // namespace trakt2_test
