@@ -73,6 +73,12 @@ int Trakt11Program::EnteredEstateMethod() const {
   return ValueFromEntryText(editBuffers[kEstateMethodSlot]);
 }
 
+int Trakt11Program::EntryItems() const {
+  if (subject->subjectCode == SUBJECT_ECONOMIC) return 4;
+  if (subject->subjectCode == SUBJECT_ESTATE) return International() ? 9 : 7;
+  return 9;
+}
+
 void Trakt11Program::CopySubjectCategoryRows() {
   for (int k = 1; k <= subject->categoryRows; ++k) {
     itemCodes[k] = itemCodes[subject->firstCategoryRow + k - 1];
@@ -94,8 +100,8 @@ void Trakt11Program::LoadMultiSubjectInput() {
 
 void Trakt11Program::SaveMultiSubjectInput() {
   const int code = subject->subjectCode;
-  const int items = code == SUBJECT_ECONOMIC ? 4 : 9;
-  for (int k = 1; k <= items; ++k) {
+  // Slots without a field on the page (ES(8) and ES(9) in a US analysis) stay as read.
+  for (int k = 1; k <= EntryItems(); ++k) {
     bool rate = code == SUBJECT_ECONOMIC ? k <= kEconomicRates
                                          : code == SUBJECT_ESTATE && k == kEstateDataSlot &&
                                                EnteredEstateMethod() == ESTATE_METHOD_PERCENT;

@@ -8,7 +8,7 @@
 //   vmod8.dat  1-7 ES(1)-ES(7) amounts; 8 ES(8) tax method (EstateMethod);
 //              9 ES(9) rate x 100 with method 1, tax amount with method 2;
 //              10-40 kept as read. ES(8) and ES(9) have fields only in an
-//              international analysis, and are saved as 0 otherwise.
+//              international analysis, and are kept as read otherwise.
 //   vmod9.dat  1-9 J(1)-J(9) monthly amounts, client disabled; 10-18 the
 //              spouse's, no field: kept in edit mode, 0 after an input-all run;
 //              19 kept; 20 set to 1 (data present); 21-40 kept as read.
@@ -74,6 +74,8 @@ class Trakt11Program : public DataInputModule {
   bool International() const { return IsInternationalAnalysis(caseOptions.analysisType); }
   // The estate method now in the ES(8) entry.
   int EnteredEstateMethod() const;
+  // The entry fields the subject's page shows: ES(8) and ES(9) only internationally.
+  int EntryItems() const;
 
  protected:
   void ReadStartupValues() override { LoadIndicatedValues(); }

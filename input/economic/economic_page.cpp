@@ -212,12 +212,7 @@ class SubjectPage {
     name_ = plat::PadRight(p.caseOptions.firstNameForReports, 10);
     monthlyExpenses_ = ValueFromEntryText(p.indicated.monthlyExpenses);
     afterTaxRate_ = ValueFromEntryText(p.indicated.afterTaxReturnRate);
-    if (code_ == SUBJECT_ECONOMIC)
-      items_ = 4;
-    else if (code_ == SUBJECT_ESTATE)
-      items_ = p.International() ? 9 : 7;
-    else
-      items_ = 9;
+    items_ = p.EntryItems();
   }
 
   void Run() {

@@ -66,9 +66,11 @@ TEST(Trakt11Save, SlotMapsOfTheThreeFiles) {
        {{1, 725}, {2, 50}, {3, 0}, {4, -40}}},
       {"economic edit saved unchanged", SUBJECT_ECONOMIC, ACTION_EDIT_DATA, ANALYSIS_US,
        NumberedRecord(), SaveFromMenu, {}},
-      {"estate amounts, no method in a US analysis", SUBJECT_ESTATE, ACTION_INPUT_ALL, ANALYSIS_US,
-       NumberedRecord(), typeEach({"1", "2", "3", "4", "5", "6", "7"}),
-       {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 0}, {9, 0}}},
+      // A US analysis shows no ES(8) and ES(9): the case's method stays for an
+      // international analysis later.
+      {"estate amounts, method kept in a US analysis", SUBJECT_ESTATE, ACTION_INPUT_ALL,
+       ANALYSIS_US, estateWithRate, typeEach({"1", "2", "3", "4", "5", "6", "7"}),
+       {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
       {"estate rate kept through redraws", SUBJECT_ESTATE, ACTION_EDIT_DATA,
        ANALYSIS_INTERNATIONAL, estateWithRate,
        [](ScriptedSession& s) {
@@ -76,8 +78,10 @@ TEST(Trakt11Save, SlotMapsOfTheThreeFiles) {
          SaveFromMenu(s);
        },
        {}},
-      {"estate method dropped in a US analysis", SUBJECT_ESTATE, ACTION_EDIT_DATA, ANALYSIS_US,
-       estateWithRate, SaveFromMenu, {{8, 0}, {9, 0}}},
+      {"estate method kept in a US analysis", SUBJECT_ESTATE, ACTION_EDIT_DATA, ANALYSIS_US,
+       estateWithRate, SaveFromMenu, {}},
+      {"estate method kept under analysis type 2", SUBJECT_ESTATE, ACTION_EDIT_DATA, 2,
+       NumberedRecord(), SaveFromMenu, {}},
       {"estate flat tax typed", SUBJECT_ESTATE, ACTION_INPUT_ALL, ANALYSIS_INTERNATIONAL,
        NumberedRecord(), typeEach({"", "", "", "", "", "", "", "2", "45000"}),
        {{1, 15000}, {2, 490000}, {3, 310000}, {4, 81000}, {5, 0}, {6, 0}, {7, 0}, {8, 2},
