@@ -3,8 +3,7 @@
 #include <curses.h>
 
 #include "platform/keys.h"
-#include "platform/screen.h"
-#include "platform/terminal_backend.h"
+#include "platform/terminal_input.h"
 
 namespace {
 
@@ -44,39 +43,6 @@ TEST(TerminalKeys, KeysTheKitHasNoUseForAreDropped) {
   for (int code : {KEY_F(11), KEY_F(12), KEY_B2, KEY_RESIZE + 1000}) {
     EXPECT_EQ(MapKey(true, static_cast<unsigned>(code), false).kind, InputEvent::kNone) << code;
   }
-}
-
-TEST(TerminalGlyphs, UnicodePicturesOrAsciiLookAlikes) {
-  EXPECT_EQ(plat::terminal::Glyph(176, true), L'░');
-  EXPECT_EQ(plat::terminal::Glyph(0, true), L' ');
-  EXPECT_EQ(plat::terminal::Glyph(7, true), L'•');  // the bell byte is a picture
-  struct {
-    int code;
-    wchar_t ascii;
-  } cases[] = {{0, ' '},   {'A', 'A'}, {176, '#'}, {196, '-'}, {205, '-'}, {179, '|'},
-               {218, '+'}, {201, '+'}, {24, '^'},  {25, 'v'},  {17, '<'},  {7, '?'},
-               {27, '<'},  {127, '?'}, {255, ' '}};
-  for (const auto& c : cases)
-    EXPECT_EQ(plat::terminal::Glyph(static_cast<uint8_t>(c.code), false), c.ascii) << c.code;
-}
-
-TEST(TerminalMono, TheLighterColourIsTheBackground) {
-  struct {
-    int fg, bg;
-    bool reverse, bold;
-  } cases[] = {{0, 7, true, false},  {15, 1, false, true}, {7, 1, false, false},
-               {0, 3, true, false},  {15, 6, false, true}, {7, 0, false, false},
-               {0, 2, true, false},  {0, 4, true, false}};
-  for (const auto& c : cases) {
-    auto look = plat::terminal::MonoAttributes(plat::MakeAttr(c.fg, c.bg));
-    EXPECT_EQ(look.reverse, c.reverse) << c.fg << " on " << c.bg;
-    EXPECT_EQ(look.bold, c.bold) << c.fg << " on " << c.bg;
-  }
-}
-
-TEST(TerminalNotice, SaysWhatSizeIsNeededAndWhatThereIs) {
-  EXPECT_EQ(plat::terminal::SizeNotice(20, 70),
-            "Please enlarge the terminal to 80 x 25 (now 70 x 20)");
 }
 
 }  // namespace

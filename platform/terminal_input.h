@@ -1,0 +1,36 @@
+// Terminal back-end, input: what ncurses reads (keys, sequences, mouse reports)
+// becomes the kit's events.
+#pragma once
+#include <cwchar>
+
+#include "platform/backend.h"
+
+namespace plat {
+namespace terminal {
+
+// One key as ncurses reports it (isKeyCode: a KEY_ code, else a character) as a kit
+// event; kNone for keys the kit has no use for. eightIsBackspace: the terminal's
+// erase key is Ctrl+H, so 0x08 is Backspace and not the Ctrl+H hot key.
+InputEvent MapKey(bool isKeyCode, unsigned code, bool eightIsBackspace);
+
+// What one read from ncurses came to: an event for the kit, or something the
+// back-end acts on itself.
+struct Decoded {
+  enum What { kNothing, kEvent, kResize, kInterrupt, kUnstorable } what = kNothing;
+  InputEvent event;
+};
+
+class InputDecoder {
+ public:
+  // Sets up the keyboard and the mouse of the current ncurses screen.
+  void SetUp(bool eightIsBackspace);
+  // Decodes what get_wch returned (got: OK or KEY_CODE_YES), reading the rest
+  // of an escape sequence when there is one.
+  Decoded Decode(int got, wint_t code);
+
+ private:
+  bool eightIsBackspace_ = false;
+};
+
+}  // namespace terminal
+}  // namespace plat
