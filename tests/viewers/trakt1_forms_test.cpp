@@ -139,22 +139,26 @@ TEST_F(FormJob, CheckUpFormIsStampedWithThePreviousPrint) {
   ::setenv("TALVO_DATE", "12-21-2026", 1);
 }
 
-TEST_F(FormJob, ACancelledCheckUpIsStampedAllTheSame) {
+TEST_F(FormJob, ACheckUpIsStampedOnlyOnceItsFirstPageWasPrinted) {
+  // Cancelled in the printer alert nothing is printed and the previous date stays;
+  // cancelled between pages, page 1 is out and the form counts as printed.
   struct Case {
     const char* name;
     bool printerReady;
     int key;
     size_t lines;
+    const char* storedDate;
   } cases[] = {
-      {"Esc in the printer alert", false, WIN_KEY_ESC, 0},
-      {"CANCEL Print", false, WIN_KEY_ENTER, 0},
-      {"Esc between pages", true, WIN_KEY_ESC, 60},
-      {"click on the Esc=Cancel row between pages", true, 0, 60},
+      {"Esc in the printer alert", false, WIN_KEY_ESC, 0, "03-04-2025"},
+      {"CANCEL Print", false, WIN_KEY_ENTER, 0, "03-04-2025"},
+      {"Esc between pages", true, WIN_KEY_ESC, 60, "12-21-2026"},
+      {"click on the Esc=Cancel row between pages", true, 0, 60, "12-21-2026"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     s.script.printed.clear();
     WriteJob(PRINT_CHECKUP_FORM, 1, "03-04-2025");
+    const plat::Bytes optionsBefore = OptionsBytes();
     if (!c.printerReady)
       ::setenv("TALVO_PRINTER", (s.dir.path() / "no-such-dir" / "lpt1").c_str(), 1);
     if (c.key != 0) s.script.Key(c.key);
@@ -164,10 +168,34 @@ TEST_F(FormJob, ACancelledCheckUpIsStampedAllTheSame) {
     EXPECT_EQ(r.stoppedAt, "VTALVO");
     EXPECT_EQ(Lines().size(), c.lines);
     ExpectReturned();
-    EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, "12-21-2026");
+    EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, c.storedDate);
+    if (!c.printerReady) {
+      EXPECT_EQ(OptionsBytes(), optionsBefore);
+    }
     EXPECT_EQ(s.Text(2, 50, 27), "Return to Summary/Mgmt Menu");
     EXPECT_EQ(s.Text(19, 25, 43), std::string(43, ' '));
   }
+}
+
+TEST_F(FormJob, ACheckUpLeftInThePrinterAlertKeepsThePreviousDateForTheNextForm) {
+  // "Continue Print" with the printer still missing, then Esc: nothing printed.
+  WriteJob(PRINT_CHECKUP_FORM, 7, "03-04-2025");
+  ::setenv("TALVO_PRINTER", (s.dir.path() / "no-such-dir" / "lpt1").c_str(), 1);
+  s.script.Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER).Key(WIN_KEY_ESC);
+  Run();
+  ::unsetenv("TALVO_PRINTER");
+  EXPECT_EQ(Lines().size(), 0u);
+  // The next check-up form still carries the date of the last one printed.
+  s.script.printed.clear();
+  handOver.actionCode = ACTION_PRINT;
+  handOver.printChoice = PRINT_CHECKUP_FORM;
+  WriteHandOverRecord(handOver);
+  s.script.Key(WIN_KEY_ENTER);
+  Run();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 132u);
+  EXPECT_EQ(lines[5], "   Last Check-Up Form Printed for Case Analysis # 1 - 03-04-2025  ");
+  EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, "12-21-2026");
 }
 
 TEST_F(FormJob, PrinterAlertOnAMonochromeDisplay) {

@@ -77,6 +77,8 @@ void Trakt1Program::RunPrintJob() {
   pipeline.RunPrintJob(params, [&](PrintPipeline& p) {
     if (checkUp) PrintCheckUpPage(p, handOver.caseNumber, previousCheckUp);
     else PrintTutorialPage(p);
+    // A check-up counts as printed once its first page went out.
+    if (checkUp && p.job().pageNumber == 1) checkUpPrinted = true;
   });
   ReturnToSummaryMenu();
 }
@@ -87,12 +89,11 @@ void Trakt1Program::BeforeReturnSwitch() {
     PrintAt(19, 25, std::string(43, ' '));
     SetScreenColors();
   }
-  const bool checkUp = formJob && handOver.printChoice == PRINT_CHECKUP_FORM;
   handOver.actionCode = ACTION_RETURNED;
   if (formJob) handOver.printChoice = PRINT_DONE;
   WriteHandOverRecord(handOver);
-  // Stamped however the job ended, printed or cancelled.
-  if (checkUp) {
+  // A job cancelled before its first page keeps the previous check-up date.
+  if (checkUpPrinted) {
     caseOptions.checkUpDate = plat::PadRight(TodayDate(), kCheckUpDateWidth);
     WriteCaseOptionsRecord(caseOptions, handOver.caseNumber);
   }

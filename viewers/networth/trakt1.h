@@ -65,6 +65,7 @@ class Trakt1Program : public ReportViewerModule {
   void RunPrintJob();
   double Share(double amount) const;
   bool formJob = false;
+  bool checkUpPrinted = false;
   // The assets total that every share divides by; 1 when there are no assets.
   int32_t assetsBase = 1;
 };
