@@ -113,12 +113,17 @@ int BackupChildRecords(int childCount, int caseNumber) {
   int childSlot = 0;
   for (int n = 1; n <= ChildCountInRange(childCount); ++n) {
     childSlot = n;
-    FieldChildRecord(ChildEducationFileName(n));
-    EducationTexts copy = ReadChildRecordCopy(ChildEducationFileName(n), caseNumber);
-    FieldChildRecord(ChildEducationUndoFileName(n));
-    WriteChildRecordCopy(ChildEducationUndoFileName(n), caseNumber, copy);
+    BackupChildRecord(n, caseNumber);
   }
   return childSlot;
+}
+
+void BackupChildRecord(int slot, int caseNumber) {
+  if (!ValidSlot(slot)) return;
+  FieldChildRecord(ChildEducationFileName(slot));
+  EducationTexts copy = ReadChildRecordCopy(ChildEducationFileName(slot), caseNumber);
+  FieldChildRecord(ChildEducationUndoFileName(slot));
+  WriteChildRecordCopy(ChildEducationUndoFileName(slot), caseNumber, copy);
 }
 
 void RestoreChildRecords(int childCount, int caseNumber) {

@@ -87,6 +87,8 @@ void WriteChildRecord(int slot, int caseNumber, const ChildEducationRecord& reco
 
 // Copies vedupN.dat to vedupN.tmp for N = 1..childCount; returns the last slot copied (0 if none).
 int BackupChildRecords(int childCount, int caseNumber);
+// The same for the one slot (1 to 5).
+void BackupChildRecord(int slot, int caseNumber);
 // Copies vedupN.tmp back to vedupN.dat for N = 1..childCount.
 void RestoreChildRecords(int childCount, int caseNumber);
 // Reads vmced.dat into summary when childCount is not 0; otherwise summary stays as it is.

@@ -308,7 +308,8 @@ void Trakt12Program::ChildSchoolPage() {
   PrintAt(13, 51, "Years", kBlack, kWhite);
   PrintAt(15, 54, "%", kBlack, kCyan);
 
-  if (InputAllRun() || (handOver.actionCode == ACTION_ADD_CHILD && firstTimeFlag == 0)) {
+  // A new child opens empty once; coming back with Prior Page keeps what was typed.
+  if (EnteringNewChild() && firstTimeFlag == 0) {
     working.name.clear();
     working.age.clear();
     working.schoolName.clear();
@@ -406,7 +407,7 @@ void Trakt12Program::FundingPage() {
   PrintAt(12, 56, "        %", kBlack, kCyan);
   for (const PageField& f : kFundFields) WinPrint(2, f.windowRow, 4, f.label, WIN_ALIGN_LEFT);
 
-  if (InputAllRun() || (handOver.actionCode == ACTION_ADD_CHILD && firstTimeFlag < 2)) {
+  if (EnteringNewChild() && firstTimeFlag < 2) {
     working.fund = {};
     working.fund[1] = RateText(returnRate);
     working.fund[2] = RateText(marginalTaxRate);
@@ -452,19 +453,23 @@ void Trakt12Program::FundingPage() {
       working.fund[static_cast<size_t>(k - 1)] = Cut(WinFieldText(k), kFundTextWidth);
     yearErrorFlag = 0;
   };
-  // True when both years are within the years to school.
+  // True when both years are from 0 to the years to school.
   auto storeAndTest = [&] {
     for (int k = 1; k <= kItems; ++k)
       working.fund[static_cast<size_t>(k - 1)] = Cut(WinFieldText(k), kFundTextWidth);
+    auto outOfRange = [&](const std::string& text) {
+      const int32_t y = plat::WholeFromText(text);
+      return y < 0 || y > yearsLimit;
+    };
     bool passed = true;
-    if (plat::WholeFromText(working.fund[4]) > yearsLimit) {
+    if (outOfRange(working.fund[4])) {
       yearErrorFlag = 14;
       passed = false;
       showYearError();
     } else {
       MenuDrawBar();
     }
-    if (plat::WholeFromText(working.fund[6]) > yearsLimit) {
+    if (outOfRange(working.fund[6])) {
       yearErrorFlag = 15;
       passed = false;
       showYearError();

@@ -43,6 +43,14 @@ void Trakt12Program::ProgramStartSteps() {
   LoadChildrenSummary(educationChildCount, handOver.caseNumber, childrenSummary);
   if (educationChildCount != 0)
     childSlot = BackupChildRecords(educationChildCount, handOver.caseNumber);
+  undoSlotCount = educationChildCount;
+}
+
+// A slot beyond those copied at start is copied before this run first writes it, so
+// that leaving without saving puts it back too.
+void Trakt12Program::KeepUndoCopies(int slot) {
+  while (undoSlotCount < slot && undoSlotCount < kMaxChildren)
+    BackupChildRecord(++undoSlotCount, handOver.caseNumber);
 }
 
 void Trakt12Program::ProcessChildRecord() {
@@ -55,6 +63,7 @@ void Trakt12Program::ProcessChildRecord() {
   const EducationFunding funding = ComputeEducationFunding(working);
   yearsToSchool = static_cast<int16_t>(funding.yearsToSchool);
   SetSummaryResults(childrenSummary, childSlot, funding);
+  KeepUndoCopies(childSlot);
   WriteChildRecord(childSlot, handOver.caseNumber, ChildRecordFromTexts(working, funding));
 }
 
@@ -124,7 +133,8 @@ void Trakt12Program::SaveChildInHand() {
 
 void Trakt12Program::LeavePages(int action) {
   childMenuAction = action;
-  saveOnExit = action == CHILD_MENU_EXIT_SAVE ? 1 : 0;
+  // An input-all run left before its completion keeps no children: nothing is saved.
+  saveOnExit = action == CHILD_MENU_EXIT_SAVE && !InputAllRun() ? 1 : 0;
   leavePages = true;
 }
 
@@ -152,11 +162,12 @@ bool Trakt12Program::RunPage(int page) {
 void Trakt12Program::LeaveProgram() {
   // An input-all run left before its completion keeps no children.
   if (InputAllRun()) educationChildCount = 0;
-  if (childMenuAction == CHILD_MENU_EXIT_DISCARD) {
-    // The undo copies hold the children as they were at start, and the summary file
-    // still describes them: go back to that count too, so that a discarded delete or
-    // add does not leave a child moved, lost or without its summary line.
-    RestoreChildRecords(startChildCount, handOver.caseNumber);
+  if (saveOnExit != 1) {
+    // The undo copies hold every slot as it was at start, and the summary file still
+    // describes the children of the start: go back to that count too, so that a
+    // discarded delete or add does not leave a child moved, lost or without its
+    // summary line.
+    RestoreChildRecords(undoSlotCount, handOver.caseNumber);
     if (!InputAllRun()) educationChildCount = startChildCount;
   }
   caseOptions.educationChildCount = static_cast<int16_t>(educationChildCount);

@@ -49,11 +49,18 @@ class Trakt12Program : public DataInputModule {
   bool childInHand = false;
   // The child count as read at start, the one a discarding exit goes back to.
   int startChildCount = 0;
+  // Slots 1 to this hold undo copies taken before this run wrote them: the children
+  // of the start and every slot written since (an added child, an input-all child).
+  int undoSlotCount = 0;
 
   // The mode of ProcessChildRecord travels in the hand-over record's printChoice.
   int16_t& childRecordMode() { return handOver.printChoice; }
   bool InputAllRun() const { return handOver.actionCode == ACTION_INPUT_ALL; }
   bool EditRun() const { return handOver.actionCode == ACTION_EDIT_DATA; }
+  // The pages open a child of an input-all run or an added child empty.
+  bool EnteringNewChild() const {
+    return InputAllRun() || handOver.actionCode == ACTION_ADD_CHILD;
+  }
 
   // Loads the current child's record into the working texts (mode 0), or computes
   // its funding, writes its record and sets its results in the summary (modes 1, 3).
@@ -78,6 +85,7 @@ class Trakt12Program : public DataInputModule {
 
  private:
   void SaveChildInHand();
+  void KeepUndoCopies(int slot);
   void AddChild();
   void DeleteChild();
   void ClearSlot(int slot);

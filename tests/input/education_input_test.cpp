@@ -104,6 +104,10 @@ bool OnScreen(const ScriptedSession& s, const std::string& text) {
   return Screen(s).find(text) != std::string::npos;
 }
 
+ChildEducationRecord Computed(const ChildWorkingTexts& t) {
+  return ChildRecordFromTexts(t, ComputeEducationFunding(t));
+}
+
 }  // namespace
 
 // ---- an input-all run ----
@@ -225,27 +229,82 @@ TEST(EducationInput, CompletionAlertLeadsToReviewOrLeavesTheRunOpen) {
   }
 }
 
-// Leaving an input-all run before its end keeps no children, even through the menu's save.
+// Leaving an input-all run before its end keeps no children, even through the menu's save:
+// it says so, and the slot files stay as they were (here a child left from an earlier case).
 TEST(EducationInput, UnfinishedInputAllRunKeepsNoChildren) {
   ScriptedSession s;
   WriteEducationCase(ACTION_INPUT_ALL, 0);
+  WriteChildRecord(1, 1, Computed(WorkedChild("Old")));
+  const std::string child1 = FileBytes("vedup1.dat");
   s.script.Type("2").Key(WIN_KEY_ENTER);
   TypeWorkedChild(s, "Ann");
+  s.script.Type("Bob");
   s.script.Alt('x').Key('x');  // " Exit-Save New Data " on the second child's page
   SessionResult r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
   EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 0);
   EXPECT_FALSE(plat::FileExists(kChildrenSummaryFile));
   EXPECT_FALSE(plat::FileExists(kEducationTotalsFile));
+  EXPECT_EQ(FileBytes("vedup1.dat"), child1);
+  EXPECT_EQ(ReadChildRecord(2, 1), ChildEducationRecord{});
+}
+
+// Prior Page and Next Page go back and forth within the child without losing a character;
+// the next child of the run still opens empty, with the suggested rates.
+TEST(EducationInput, PriorAndNextPageKeepTheChildsEntries) {
+  ScriptedSession s;
+  WriteEducationCase(ACTION_INPUT_ALL, 0);
+  auto typeFirstPageAndBalance = [&s] {
+    s.script.Type("2").Key(WIN_KEY_ENTER);
+    for (const char* text : {"Ann", "6", "State U", "18", "4", "100", "5"})
+      s.script.Type(text).Key(WIN_KEY_ENTER);
+    s.script.Type("50");
+    s.script.Alt('x').Key('p');  // " Prior Page - School Items"
+  };
+  typeFirstPageAndBalance();
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.Text(6, 15, 37), "Input All Child# 1 Basic Information ");
+  EXPECT_EQ(s.Text(7, 17, 44), "G(1) Child's Name:...........[Ann          ]");
+  EXPECT_EQ(s.Text(8, 17, 34), "G(2) Current Age:............[6  ]");
+  EXPECT_EQ(s.Text(10, 17, 44), "G(3) School Name:............[State U      ]");
+  EXPECT_EQ(s.Text(12, 17, 34), "G(4) Age Start School:.......[18 ]");
+  EXPECT_EQ(s.Text(15, 17, 39), "G(7) School Cost Inflation:..[5      %]");
+
+  typeFirstPageAndBalance();
+  s.script.Alt('x').Key('n');  // " Next Page - Data Items"
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.Text(10, 55, 11), "[50       ]");
+  EXPECT_EQ(s.Text(11, 55, 11), "[  8     %]");
+
+  // The rest of the first child, then the second child's two pages.
+  typeFirstPageAndBalance();
+  s.script.Alt('x').Key('n').Key(WIN_KEY_ENTER);
+  for (const char* text : {"8", "28", "10", "2", "20", "5"}) s.script.Type(text).Key(WIN_KEY_ENTER);
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.Text(6, 15, 37), "Input All Child# 2 Basic Information ");
+  EXPECT_EQ(s.Text(7, 17, 44), "G(1) Child's Name:...........[             ]");
+  EXPECT_EQ(s.Text(15, 17, 39), "G(7) School Cost Inflation:..[4.5    %]");
+  EXPECT_EQ(ReadChildRecord(1, 1), Computed(WorkedChild("Ann")));
+
+  typeFirstPageAndBalance();
+  s.script.Alt('x').Key('n').Key(WIN_KEY_ENTER);
+  for (const char* text : {"8", "28", "10", "2", "20", "5"}) s.script.Type(text).Key(WIN_KEY_ENTER);
+  for (const char* text : {"Bob", "6", "State U", "18", "4", "100", "5"})
+    s.script.Type(text).Key(WIN_KEY_ENTER);
+  r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+  EXPECT_EQ(s.Text(6, 15, 36), "Input All Child# 2 Data Information ");
+  EXPECT_EQ(s.Text(10, 55, 11), "[         ]");
+  EXPECT_EQ(s.Text(12, 55, 11), "[  28    %]");
 }
 
 // ---- edit runs: choosing, saving, discarding ----
 
 namespace {
-
-ChildEducationRecord Computed(const ChildWorkingTexts& t) {
-  return ChildRecordFromTexts(t, ComputeEducationFunding(t));
-}
 
 struct Snapshot {
   std::vector<std::string> files;
@@ -449,6 +508,24 @@ TEST(EducationInput, AddedChildStartsEmptyAndIsSavedInTheNextSlot) {
   EXPECT_EQ(ReadEducationTotals(1).educationTotalYearlyDeposit, 52);
 }
 
+// An added child left without saving leaves its slot as it was before the run, here
+// holding a child of an earlier, larger count.
+TEST(EducationInput, DiscardedAddLeavesTheAddedSlotAsItWas) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann")});
+  WriteChildRecord(2, 1, Computed(WorkedChild("Old", "300")));
+  const Snapshot before;
+  s.script.Alt('o').Key('a');
+  TypeWorkedChild(s, "Dee");
+  s.script.Alt('x').Key('e');  // " Exit-Do Not Save New Data "
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(s.Text(11, 26, 29), " NOT Saving New/Changed Data ");
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_EQ(ReadChildRecord(2, 1), Computed(WorkedChild("Old", "300")));
+  EXPECT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 1);
+}
+
 // With five children the add is refused and child 5 opens for editing with its own data.
 TEST(EducationInput, SixthChildIsRefusedAndTheFifthKept) {
   ScriptedSession s;
@@ -489,6 +566,43 @@ TEST(EducationInput, YearsPastTheSchoolStartAreRefused) {
   EXPECT_TRUE(OnScreen(s, " Data Entry ERROR ")) << Screen(s);
   EXPECT_TRUE(OnScreen(s, "Year Must be Between 0 and Year")) << Screen(s);
   EXPECT_EQ(s.Text(23, 6, 49), "Year Must be Less than  0   (Before Start School)");
+}
+
+// A year count below 0 is refused like one past the school start, and its field stays current.
+TEST(EducationInput, NegativeYearsAreRefused) {
+  struct Case {
+    const char* item;
+    int enters;  // from G(8) to the item
+    const char* typed;
+    const char* description;
+  } cases[] = {
+      {"G(12)", 4, "-3", "Input You Plan to Start Adding The Amount to Account in How Many Years "},
+      {"G(14)", 6, "-40", "Input How Many Years Until You Plan To Add This Lump-Sum Amount"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ScriptedSession s;
+    WriteEducationCase(ACTION_INPUT_ALL, 0);
+    auto typeYears = [&] {
+      s.script.Type("1").Key(WIN_KEY_ENTER);
+      for (const char* text : {"Ann", "6", "X", "18", "4", "100", "5"})
+        s.script.Type(text).Key(WIN_KEY_ENTER);
+      s.script.Key(WIN_KEY_ENTER, c.enters).Type(c.typed).Key(WIN_KEY_ENTER);
+    };
+    typeYears();
+    SessionResult r = s.Run("TRAKT12", "VTALVO");
+    ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+    EXPECT_TRUE(OnScreen(s, " Data Entry ERROR ")) << Screen(s);
+    EXPECT_TRUE(OnScreen(s, "Year Must be Between 0 and Year")) << Screen(s);
+    EXPECT_EQ(s.Text(23, 6, 49), "Year Must be Less than 12   (Before Start School)");
+
+    typeYears();
+    s.script.Key(WIN_KEY_ENTER);  // the alert
+    r = s.Run("TRAKT12", "VTALVO");
+    ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
+    EXPECT_FALSE(OnScreen(s, " All Data Input Completed ")) << Screen(s);
+    EXPECT_EQ(s.Text(23, 6, static_cast<int>(std::string(c.description).size())), c.description);
+  }
 }
 
 // Stored years beyond the school start: two alerts after the next event, then G(14) is current.
