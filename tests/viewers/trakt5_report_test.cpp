@@ -119,9 +119,14 @@ TEST_F(EducationReport, FiveChildrenReachTheFootOfTheBox) {
                {19, 23, "      15 "},
                {20, 4, "\xC8" + std::string(15, '\xCD') + "\xCF"},
                {20, 74, "\xCF"}});
-  // The summary's joints do not stay on the child pages.
-  ShowPage(2);
-  for (int row = 5; row <= 19; ++row) ExpectShown({{row, 4, "\xBA"}}, "child page");
+  // The summary's joints do not stay on the child pages: the box's left edge and
+  // its foot, with the scroll bar's joint, are whole again.
+  for (int page : {2, 3, 11}) {
+    ShowPage(page);
+    const std::string what = "child page " + std::to_string(page);
+    for (int row = 5; row <= 19; ++row) ExpectShown({{row, 4, "\xBA"}}, what);
+    ExpectShown({{20, 4, "\xC8" + std::string(69, '\xCD') + "\xCF\xCD\xBC"}}, what);
+  }
 }
 
 TEST_F(EducationReport, SchoolPage) {

@@ -111,9 +111,10 @@ void Trakt5Program::DrawPageBody() {
     return;
   }
   // The summary's joints stand on the report box's frame, outside the cleared
-  // area: the frame is put back under a child page.
+  // area: its left edge and its foot are put back under a child page.
   SetScreenColors();
   for (int row = 5; row <= 19; ++row) PrintAt(row, 4, "\xBA");
+  PrintAt(20, 5, std::string(69, '\xCD'));
   const int k = ChildOfPage();
   if (k < 1 || k > childCount) return;
   child = ChildValuesFromRecord(ReadChildRecord(k, handOver.caseNumber), childAges[k]);
