@@ -408,7 +408,6 @@ constexpr GuideLine kLifePage1[] = {
     L("            I(6) Final Expenses (Funeral, Legal and Medical Costs) to be"),
     L("                 paid at death."),
     Us(L("                 (Experts Suggest $ 10000 is a good Estimate)")),
-    E(),
     Rule(),
 };
 

@@ -31,32 +31,43 @@ struct GuideJob {
 // One printed page: its lines and where its footer stands.
 struct PrintedPage {
   std::vector<std::string> lines;
-  std::string footer;     // "" when the page has none
-  int linesAfterFooter;   // the empty lines that fill the page
+  std::string footer;  // "" when the page has none
+  int footerLine;      // the footer's line on the page, from 1; 0 when it has none
 };
 
-// The fill of each page, by subject and page: a page shows one empty line less
-// after its footer (the first fill line ends the footer); in the all-subjects
-// job the first page of every guide but the budget's one more (no start line
-// stands before it); the laser types 6 less.
-struct FillCase {
+// The line of every guide page's footer, worked from the page's own line
+// counts: header, body and footer rule, with the job's start line before the
+// first page of a subject's own job (35). In the all-subjects job (33) only the
+// budget's first page has the start line before it, so the first page of every
+// other guide puts its footer one line higher (its fill ends with one more
+// empty line). The economic international page counts 67 lines: its footer
+// stands where its lines put it and the page drops a fill line. The laser types
+// put every footer on the same line and print 6 fill lines less.
+struct FooterCase {
   int subject;
-  std::vector<int> usFill;
-  std::vector<int> internationalFill;
+  int page;
+  int usOwnJob, internationalOwnJob;    // job 35
+  int usAllGuides, internationalAllGuides;  // job 33
 };
 
-inline const FillCase kGuideFills[] = {
-    {SUBJECT_BUDGET, {14, 17}, {14, 17}},
-    {SUBJECT_BUDGET_ALT, {14, 17}, {14, 17}},
-    {SUBJECT_NET_WORTH, {11, 12, 10}, {11, 12, 10}},
-    // The international page's lines would come to 67: it drops one fill line.
-    {SUBJECT_ECONOMIC, {8}, {7}},
-    {SUBJECT_EDUCATION, {14, 9}, {14, 9}},
-    {SUBJECT_RETIREMENT, {15, 14, 24}, {15, 14, 31}},
-    // Its international notes are two lines shorter: two more empty lines.
-    {SUBJECT_LIFE_INSURANCE, {9, 18}, {11, 18}},
-    {SUBJECT_ESTATE, {8}, {8}},
-    {SUBJECT_INCOME_PROTECTION, {12}, {12}},
+inline const FooterCase kGuideFooters[] = {
+    {SUBJECT_BUDGET, 1, 53, 53, 53, 53},
+    {SUBJECT_BUDGET, 2, 50, 50, 50, 50},
+    {SUBJECT_NET_WORTH, 1, 56, 56, 55, 55},
+    {SUBJECT_NET_WORTH, 2, 55, 55, 55, 55},
+    {SUBJECT_NET_WORTH, 3, 57, 57, 57, 57},
+    {SUBJECT_ECONOMIC, 1, 59, 60, 58, 59},
+    {SUBJECT_EDUCATION, 1, 53, 53, 52, 52},
+    {SUBJECT_EDUCATION, 2, 58, 58, 58, 58},
+    {SUBJECT_RETIREMENT, 1, 52, 52, 51, 51},
+    {SUBJECT_RETIREMENT, 2, 53, 53, 53, 53},
+    // The international benefits notes are 7 lines shorter than the US table.
+    {SUBJECT_RETIREMENT, 3, 43, 36, 43, 36},
+    // The international I(3) and I(6) notes are a line shorter each.
+    {SUBJECT_LIFE_INSURANCE, 1, 57, 55, 56, 54},
+    {SUBJECT_LIFE_INSURANCE, 2, 49, 49, 49, 49},
+    {SUBJECT_ESTATE, 1, 59, 59, 58, 58},
+    {SUBJECT_INCOME_PROTECTION, 1, 55, 55, 54, 54},
 };
 
 class Trakt4Test : public ::testing::Test {
@@ -105,14 +116,8 @@ class Trakt4Test : public ::testing::Test {
       PrintedPage page;
       size_t end = std::min(lines.size(), start + static_cast<size_t>(pageLength));
       page.lines.assign(lines.begin() + static_cast<long>(start), lines.begin() + static_cast<long>(end));
-      page.linesAfterFooter = -1;
-      for (size_t i = page.lines.size(); i-- > 0;) {
-        if (page.lines[i].find("Data Guide - Page ") != std::string::npos) {
-          page.footer = page.lines[i];
-          page.linesAfterFooter = static_cast<int>(page.lines.size() - 1 - i);
-          break;
-        }
-      }
+      page.footerLine = FooterLine(page.lines, "Data Guide - Page ");
+      if (page.footerLine > 0) page.footer = page.lines[static_cast<size_t>(page.footerLine - 1)];
       pages.push_back(page);
     }
     return pages;

@@ -34,20 +34,6 @@ const char* const kAllFooters[] = {
     "Disability Income Protection Data Guide - Page  1 of 1 Page",
 };
 
-// Lines after each footer of the all-subjects job.
-std::vector<int> AllGuidesFill(int analysisType, int pageLength) {
-  std::vector<int> fill;
-  for (const FillCase& c : kGuideFills) {
-    if (c.subject == SUBJECT_BUDGET_ALT) continue;
-    const std::vector<int>& pages = analysisType == ANALYSIS_US ? c.usFill : c.internationalFill;
-    for (size_t i = 0; i < pages.size(); ++i) {
-      bool firstWithoutStartLine = i == 0 && c.subject != SUBJECT_BUDGET;
-      fill.push_back(pages[i] - 1 + (firstWithoutStartLine ? 1 : 0) - (pageLength == 60 ? 6 : 0));
-    }
-  }
-  return fill;
-}
-
 TEST_F(Trakt4Test, AllSubjectsJobPrintsFifteenPagesWithFourteenPauses) {
   struct Case {
     int printerType;
@@ -69,11 +55,12 @@ TEST_F(Trakt4Test, AllSubjectsJobPrintsFifteenPagesWithFourteenPauses) {
 
     ASSERT_EQ(Printed().size(), 15u * static_cast<size_t>(c.pageLength));
     std::vector<PrintedPage> pages = Pages(c.pageLength);
-    std::vector<int> fill = AllGuidesFill(c.analysisType, c.pageLength);
     for (size_t i = 0; i < pages.size(); ++i) {
       SCOPED_TRACE("page " + std::to_string(i + 1));
+      const FooterCase& f = kGuideFooters[i];
       EXPECT_EQ(pages[i].footer, kAllFooters[i]);
-      EXPECT_EQ(pages[i].linesAfterFooter, fill[i]);
+      EXPECT_EQ(pages[i].footerLine,
+                c.analysisType == ANALYSIS_US ? f.usAllGuides : f.internationalAllGuides);
       EXPECT_EQ(pages[i].lines[i == 0 ? 1 : 0], std::string(79, '_'));
     }
     HandOverRecord h = ReadHandOverRecord();

@@ -43,14 +43,14 @@ TEST_F(Trakt4Test, BudgetGuidePrintsBothPagesWithTheCataloguesCodesAndReturns) {
   EXPECT_EQ(p1[22], "      Note: B(1)-(2) Gross Amount before any Deductions.");
   EXPECT_TRUE(HasLine(pages[0], "         C(1)  Food (Groceries):"));
   EXPECT_EQ(pages[0].footer, "Income/Expense Analysis Data Guide - Page  1 of 2 Pages");
-  EXPECT_EQ(pages[0].linesAfterFooter, 13);
+  EXPECT_EQ(pages[0].footerLine, 53);
 
   EXPECT_EQ(pages[1].lines[0], kRule);
   EXPECT_EQ(pages[1].lines[5], "C(4-12) Expense Items Continued:");
   EXPECT_TRUE(HasLine(pages[1], "         C(11) Social Security Taxes:..................."));
   EXPECT_TRUE(HasLine(pages[1], "         C(12) Miscellaneous Expenses:"));
   EXPECT_EQ(pages[1].footer, "Income/Expense Analysis Data Guide - Page  2 of 2 Pages");
-  EXPECT_EQ(pages[1].linesAfterFooter, 16);
+  EXPECT_EQ(pages[1].footerLine, 50);
   EXPECT_EQ(Printed().back(), "");
 
   // The hand-over record, byte for byte: the return codes, the guide's code of
@@ -98,26 +98,31 @@ TEST_F(Trakt4Test, OnePageGuideShowsPage1Of1PagesAndReturnsWithoutAPause) {
   EXPECT_EQ(ReadHandOverRecord().subjectCode, 24);
 }
 
-TEST_F(Trakt4Test, EveryGuidePageHasItsExactLengthAndFill) {
+TEST_F(Trakt4Test, EveryGuidePagePutsItsFooterWhereItsLinesPutIt) {
   for (int printerType : {PRINTER_LASER_CONTINUOUS, PRINTER_DAISY_CONTINUOUS}) {
-    int pageLength = printerType == PRINTER_LASER_CONTINUOUS ? 60 : 66;
-    for (const FillCase& c : kGuideFills) {
-      for (int analysis : {ANALYSIS_US, ANALYSIS_INTERNATIONAL}) {
-        SCOPED_TRACE("subject " + std::to_string(c.subject) + " printer " + std::to_string(printerType) +
+    const int pageLength = printerType == PRINTER_LASER_CONTINUOUS ? 60 : 66;
+    for (int analysis : {ANALYSIS_US, ANALYSIS_INTERNATIONAL}) {
+      for (int subject : {SUBJECT_BUDGET, SUBJECT_BUDGET_ALT, SUBJECT_NET_WORTH, SUBJECT_ECONOMIC,
+                          SUBJECT_EDUCATION, SUBJECT_RETIREMENT, SUBJECT_LIFE_INSURANCE,
+                          SUBJECT_ESTATE, SUBJECT_INCOME_PROTECTION}) {
+        SCOPED_TRACE("subject " + std::to_string(subject) + " printer " + std::to_string(printerType) +
                      " analysis " + std::to_string(analysis));
+        std::vector<int> footers;
+        const int guide = subject == SUBJECT_BUDGET_ALT ? SUBJECT_BUDGET : subject;
+        for (const FooterCase& c : kGuideFooters)
+          if (c.subject == guide)
+            footers.push_back(analysis == ANALYSIS_US ? c.usOwnJob : c.internationalOwnJob);
         std::filesystem::remove("printer.txt");
-        WriteJob({.subjectCode = c.subject, .printerType = printerType, .analysisType = analysis});
+        WriteJob({.subjectCode = subject, .printerType = printerType, .analysisType = analysis});
         ASSERT_EQ(Run().stoppedAt, "VTALVO");
-        const std::vector<int>& fills = analysis == ANALYSIS_US ? c.usFill : c.internationalFill;
-        std::vector<std::string> lines = Printed();
-        ASSERT_EQ(lines.size(), fills.size() * static_cast<size_t>(pageLength));
+        ASSERT_EQ(Printed().size(), footers.size() * static_cast<size_t>(pageLength));
         std::vector<PrintedPage> pages = Pages(pageLength);
         for (size_t i = 0; i < pages.size(); ++i) {
           SCOPED_TRACE("page " + std::to_string(i + 1));
-          int expected = fills[i] - 1 - (pageLength == 60 ? 6 : 0);
-          EXPECT_EQ(pages[i].linesAfterFooter, expected);
+          EXPECT_EQ(pages[i].footerLine, footers[i]);
           EXPECT_EQ(pages[i].lines[i == 0 ? 1 : 0], kRule);
-          for (int k = 1; k <= expected; ++k) EXPECT_EQ(pages[i].lines[pageLength - k], "");
+          for (size_t k = static_cast<size_t>(footers[i]); k < pages[i].lines.size(); ++k)
+            EXPECT_EQ(pages[i].lines[k], "") << "line " << k + 1;
         }
       }
     }
