@@ -141,13 +141,17 @@ TEST_F(SummaryReportTest, EveryBypassOptionFillsThePageExactly) {
     int bypass;
     bool retirement;
     bool education;
+    int footerLine;  // on the page, the start line being line 1
   };
+  // The footer follows the start line and 57 report lines: 7 fewer without the
+  // retirement section, 4 fewer without the education section. Without
+  // education the fill values make 67 lines: the page drops one.
   const Case cases[] = {
-      {BYPASS_NONE, true, true},
-      {BYPASS_EDUCATION, true, false},
-      {BYPASS_RETIREMENT, false, true},
-      {BYPASS_BOTH, false, false},
-      {0, true, true},
+      {BYPASS_NONE, true, true, 59},
+      {BYPASS_EDUCATION, true, false, 55},
+      {BYPASS_RETIREMENT, false, true, 52},
+      {BYPASS_BOTH, false, false, 48},
+      {0, true, true, 59},
   };
   WriteSmallCase();
   for (int printerType : {1, 2, 3, 8}) {
@@ -161,9 +165,9 @@ TEST_F(SummaryReportTest, EveryBypassOptionFillsThePageExactly) {
       EXPECT_EQ(all.find("Retirement Planning Items") != std::string::npos, c.retirement);
       EXPECT_EQ(all.find("Education Funding") != std::string::npos, c.education);
       // The footer stands right after the last rule; only empty lines follow it.
-      size_t footer = 0;
-      while (footer < l.size() && l[footer].rfind(" Summary Financial Analysis Report", 0) != 0) ++footer;
-      ASSERT_LT(footer, l.size());
+      const int footerLine = FooterLine(l, " Summary Financial Analysis Report - Page ");
+      ASSERT_EQ(footerLine, c.footerLine);
+      const size_t footer = static_cast<size_t>(footerLine - 1);
       EXPECT_EQ(l[footer - 2], kRule);
       for (size_t i = footer + 1; i < l.size(); ++i) EXPECT_EQ(l[i], "");
     }
