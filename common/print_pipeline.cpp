@@ -75,7 +75,7 @@ bool PrintPipeline::CheckPrinterReady(const PrinterAlertForm& form) {
 void PrintPipeline::SendStartLine() { Line(PrinterStartSequence(printerType_)); }
 
 bool PrintPipeline::WaitForGo(const GoAheadPrompt& prompt) {
-  if (continuous()) return KeyPoll() != WIN_KEY_ESC;
+  if (continuous()) return KeyPollNow() != WIN_KEY_ESC;
   MouseHide();
   PrintAt(prompt.row, prompt.col, prompt.text, colors_.brightWhite, colors_.brown);
   PrintAt(22, 4, kReadyMark, colors_.white, colors_.blue);

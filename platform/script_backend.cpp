@@ -54,6 +54,7 @@ ScriptBackend& ScriptBackend::Click(int row, int col) {
 void ScriptBackend::Present(const Screen&) { ++presents; }
 
 InputEvent ScriptBackend::Read(int timeoutMs) {
+  if (timeoutMs > 0) ++timedReads;
   if (!queue_.empty()) {
     emptyPolls_ = 0;
     InputEvent ev = queue_.front();

@@ -30,6 +30,7 @@ class ScriptBackend : public Backend {
   std::vector<std::string> programs;  // every program started, in order
   std::string date = "12-21-2026";    // today for the run; "" for the system date
   int presents = 0;
+  int timedReads = 0;  // reads that would wait up to a timeout for input
   int displayType = 3;
   // Polls that found nothing, in a row, before the run is stopped.
   int emptyPollLimit = 500;

@@ -62,10 +62,11 @@ MouseStatus MouseState() {
   return s;
 }
 
-int KeyPoll() {
+namespace {
+int PollKey(int timeoutMs) {
   plat::Backend& b = plat::TheBackend();
   b.Present(plat::TheScreen());
-  plat::InputEvent ev = b.Read(20);
+  plat::InputEvent ev = b.Read(timeoutMs);
   if (ev.kind == plat::InputEvent::kClick) {
     plat::Mouse().row = ev.row;
     plat::Mouse().col = ev.col;
@@ -78,6 +79,10 @@ int KeyPoll() {
   }
   return 0;
 }
+}  // namespace
+
+int KeyPoll() { return PollKey(20); }
+int KeyPollNow() { return PollKey(0); }
 
 void Beep() { plat::TheBackend().Beep(); }
 

@@ -28,9 +28,11 @@ bool MouseVisible();
 void MouseSetPos(int row, int col);
 MouseStatus MouseState();
 
-// One key without waiting (about 20 ms); 0 when none. Clicks read meanwhile
-// go to MouseState.
+// One key, waiting at most about 20 ms (a polling loop's pace); 0 when none.
+// Clicks read meanwhile go to MouseState.
 int KeyPoll();
+// One key if one is waiting, else 0 at once.
+int KeyPollNow();
 
 void Beep();
 void Pause(int seconds);

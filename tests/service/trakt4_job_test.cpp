@@ -49,9 +49,14 @@ TEST_F(Trakt4Test, AllSubjectsJobPrintsFifteenPagesWithFourteenPauses) {
     WriteJob({.printChoice = PRINT_ALL_DATAGUIDES, .subjectCode = SUBJECT_NET_WORTH,
               .printerType = c.printerType, .analysisType = c.analysisType, .bypassOption = BYPASS_BOTH});
     script.Key(WIN_KEY_ENTER, c.pauses);
+    script.timedReads = 0;
     SessionResult r = Run();
     ASSERT_EQ(r.stoppedAt, "VTALVO") << r.message;
     EXPECT_EQ(script.pending(), 0u);  // one pause after each page but the last
+    // A continuous printer only looks for a waiting Esc: no page waits for a key.
+    if (c.pauses == 0) {
+      EXPECT_EQ(script.timedReads, 0);
+    }
 
     ASSERT_EQ(Printed().size(), 15u * static_cast<size_t>(c.pageLength));
     std::vector<PrintedPage> pages = Pages(c.pageLength);
