@@ -137,7 +137,7 @@ void Trakt8Program::BudgetPage2() {
   }
   EntryPageLayout layout = BudgetPageLayout(2, 11, kPage2, 5, 14);
   layout.note = " Current for This Analysis ";
-  const bool us = caseOptions.analysisType < ANALYSIS_INTERNATIONAL;
+  const bool us = !IsInternationalAnalysis(caseOptions.analysisType);
   if (us) layout.comments[kSocialSecurityItem - 1] = {14, 20, {}};
   layout.drawCommentExtras = [this, us](int item) {
     if (item == kSocialSecurityItem && us) DrawAssist();

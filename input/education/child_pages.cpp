@@ -443,7 +443,7 @@ void Trakt12Program::FundingPage() {
   };
   h.comment = [this](int item) {
     ShowItemComment(*this,
-                    FundComment(item, EditRun(), caseOptions.analysisType < ANALYSIS_INTERNATIONAL),
+                    FundComment(item, EditRun(), !IsInternationalAnalysis(caseOptions.analysisType)),
                     6, true);
     if (item == 2) ShowRate(18, " ###.##% ", returnRate);
     if (item == 3) ShowRate(18, " ###.##% ", marginalTaxRate);

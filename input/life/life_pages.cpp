@@ -132,7 +132,7 @@ void Trakt16Program::LifePage1() {
     prefillStage = 1;
   }
   EntryPageLayout layout = LifePageLayout(*this, 1, kPage1, hintKey);
-  layout.comments[2].lines = caseOptions.analysisType < ANALYSIS_INTERNATIONAL
+  layout.comments[2].lines = !IsInternationalAnalysis(caseOptions.analysisType)
                                  ? kSocialSecurityBenefits
                                  : kGovernmentBenefits;
   const auto deceased = layout.drawExtras;

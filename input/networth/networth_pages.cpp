@@ -141,7 +141,7 @@ void Trakt10Program::NetWorthPage1() {
   layout.editModeWord = " Edit Total";
   layout.commentCol = 5;
   layout.commentShadow = false;
-  const bool us = caseOptions.analysisType < ANALYSIS_INTERNATIONAL;
+  const bool us = !IsInternationalAnalysis(caseOptions.analysisType);
   for (int r = 1; r <= 8; ++r) {
     const RowText& t = kPage1[r - 1];
     layout.fields.push_back({2 * r - 1, r + 3, 42, 9, 8, WIN_FIELD_WHOLE});

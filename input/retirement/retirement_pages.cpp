@@ -210,7 +210,7 @@ void Trakt13Program::RetirementPage2() {
   // Enter takes the offered value only while it still stands in the field as placed.
   const std::string key = InputAllMode() && firstTimeStage == 2 ? "Enter" : "F9";
   std::vector<ItemText> items(std::begin(kPage2), std::end(kPage2));
-  items[3].comment[1] = caseOptions.analysisType < ANALYSIS_INTERNATIONAL
+  items[3].comment[1] = !IsInternationalAnalysis(caseOptions.analysisType)
                             ? "       Examples: Annuities, IRA, SEP, Keogh, 401K, 403B(TSA), etc."
                             : "       Include any Tax Benefit Accounts not Previously Entered.";
   EntryPageLayout layout = RetirementPageLayout(*this, {2, 8, 4, 11, 5}, items, key);
@@ -239,7 +239,7 @@ void Trakt13Program::RetirementPage3() {
   }
   const std::string key = InputAllMode() && firstTimeStage == 3 ? "Enter" : "F9";
   std::vector<ItemText> items(std::begin(kPage3), std::end(kPage3));
-  items[3] = caseOptions.analysisType < ANALYSIS_INTERNATIONAL ? kSocialSecurityBenefits
+  items[3] = !IsInternationalAnalysis(caseOptions.analysisType) ? kSocialSecurityBenefits
                                                                 : kGovernmentBenefits;
   EntryPageLayout layout = RetirementPageLayout(*this, {3, 8, 4, 13, 5}, items, key);
   const std::string name = plat::PadRight(caseOptions.firstNameForReports, 10);
