@@ -1,12 +1,19 @@
 #include "platform/record_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+#include <utility>
 
 #include "platform/control.h"
 
@@ -17,8 +24,22 @@ namespace {
   throw FatalError(what + " " + fileName + ": " + std::strerror(errno));
 }
 
+// Reports the error in errno after undoing what cleanup undoes.
+template <class Cleanup>
+[[noreturn]] void WriteFailed(const std::string& fileName, Cleanup cleanup) {
+  int saved = errno;
+  cleanup();
+  errno = saved;
+  SystemError("Cannot write", fileName);
+}
+
 // Beyond this a record number is surely damaged; refuse rather than fill the disk.
 constexpr size_t kMaxFileSize = size_t{1} << 30;
+
+constexpr std::string_view kTempMark = ".new-";
+constexpr size_t kTempSuffixLength = 6;
+constexpr int kTempNameTries = 100;
+constexpr char kTempChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // Without this a file-size limit kills the process instead of failing the write.
 void IgnoreFileSizeSignal() {
@@ -31,11 +52,52 @@ bool Fits(const Bytes& b, size_t off, size_t width) {
   return off <= b.size() && b.size() - off >= width;
 }
 
+// The writes of the open SaveBatch, in the order the files were first written.
+struct Batch {
+  std::vector<std::pair<std::string, Bytes>> files;
+  Bytes* Find(const std::string& fileName) {
+    for (auto& file : files)
+      if (file.first == fileName) return &file.second;
+    return nullptr;
+  }
+};
+std::optional<Batch>& OpenBatch() {
+  static std::optional<Batch> batch;
+  return batch;
+}
+const Bytes* Staged(const std::string& fileName) {
+  return OpenBatch() ? OpenBatch()->Find(fileName) : nullptr;
+}
+
+// Directories holding renames not yet flushed.
+std::set<std::string>& DirectoriesToSync() {
+  static std::set<std::string> directories;
+  return directories;
+}
+std::string DirectoryOf(const std::string& fileName) {
+  size_t slash = fileName.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : fileName.substr(0, slash);
+}
+
+std::function<std::string()>& TempNameSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+std::string RandomTempSuffix() {
+  static std::mt19937_64 rng(std::random_device{}() ^
+                             (static_cast<uint64_t>(::getpid()) << 32) ^
+                             static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::string suffix;
+  for (size_t i = 0; i < kTempSuffixLength; ++i) suffix += kTempChars[rng() % (sizeof kTempChars - 1)];
+  return suffix;
+}
+
 // Opens a file to read as the record files open: made empty when missing,
 // read-only when it cannot be opened for writing.
 int OpenForReading(const std::string& fileName) {
-  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT, 0644);
-  if (fd < 0) fd = ::open(fileName.c_str(), O_RDONLY);
+  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) SystemError("Cannot open", fileName);
   return fd;
 }
@@ -61,20 +123,89 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+// Creates the temporary file of fileName exclusively: an existing name, a
+// planted link included, is never opened but passed over for another.
+int CreateTempFile(const std::string& fileName, std::string& tempName) {
+  for (int attempt = 0; attempt < kTempNameTries; ++attempt) {
+    tempName = fileName + std::string(kTempMark) + (TempNameSource() ? TempNameSource()() : RandomTempSuffix());
+    int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// The new contents of fileName written and flushed beside it under a
+// temporary name, with the old file's owner (where permitted) and permission
+// bits. Returns the temporary name.
+std::string PrepareReplacement(const std::string& fileName, const Bytes& contents) {
+  struct stat old;
+  bool replacesFile = ::lstat(fileName.c_str(), &old) == 0;
+  if (replacesFile && S_ISDIR(old.st_mode)) {
+    errno = EISDIR;
+    SystemError("Cannot write", fileName);
+  }
+  replacesFile = replacesFile && S_ISREG(old.st_mode);
+  std::string temp;
+  int fd = CreateTempFile(fileName, temp);
+  if (fd < 0) SystemError("Cannot write", fileName);
+  auto removeTemp = [&] {
+    ::close(fd);
+    ::unlink(temp.c_str());
+  };
+  if (replacesFile) {
+    struct stat made;
+    if (::fstat(fd, &made) != 0) WriteFailed(fileName, removeTemp);
+    // Only root may give a file away; others keep it as theirs.
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
+      WriteFailed(fileName, removeTemp);
+    if (::fchmod(fd, old.st_mode & 0777) != 0) WriteFailed(fileName, removeTemp);
+  }
+  if (!WriteAll(fd, contents.data(), contents.size()) || ::fsync(fd) != 0) WriteFailed(fileName, removeTemp);
+  if (::close(fd) != 0) WriteFailed(fileName, [&] { ::unlink(temp.c_str()); });
+  return temp;
+}
+
+// Every file prepared first; the renames only when all are ready.
+void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
+  IgnoreFileSizeSignal();
+  std::vector<std::string> temps;
+  auto removeTemps = [&](size_t from) {
+    for (size_t i = from; i < temps.size(); ++i) ::unlink(temps[i].c_str());
+  };
+  for (const auto& [fileName, contents] : files) {
+    try {
+      temps.push_back(PrepareReplacement(fileName, contents));
+    } catch (const FatalError&) {
+      removeTemps(0);
+      throw;
+    }
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (::rename(temps[i].c_str(), files[i].first.c_str()) != 0)
+      WriteFailed(files[i].first, [&] { removeTemps(i); });
+    DirectoriesToSync().insert(DirectoryOf(files[i].first));
+  }
+}
+
 }  // namespace
 
 bool FileExists(const std::string& fileName) {
+  if (Staged(fileName) != nullptr) return true;
   struct stat st;
   return ::stat(fileName.c_str(), &st) == 0;
 }
 
 void EnsureFile(const std::string& fileName) {
-  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT, 0644);
+  if (Staged(fileName) != nullptr) return;
+  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) SystemError("Cannot open", fileName);
   ::close(fd);
 }
 
 Bytes ReadWholeFile(const std::string& fileName) {
+  if (const Bytes* staged = Staged(fileName)) return *staged;
   int fd = OpenForReading(fileName);
   Bytes out;
   uint8_t buf[65536];
@@ -94,8 +225,13 @@ Bytes ReadWholeFile(const std::string& fileName) {
 Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength) {
   Bytes record(recordLength, 0);
   if (recordNo < 1 || recordLength == 0) return record;
-  int fd = OpenForReading(fileName);
   off_t offset = static_cast<off_t>(recordNo - 1) * static_cast<off_t>(recordLength);
+  if (const Bytes* staged = Staged(fileName)) {
+    for (size_t i = 0; i < recordLength && static_cast<size_t>(offset) + i < staged->size(); ++i)
+      record[i] = (*staged)[static_cast<size_t>(offset) + i];
+    return record;
+  }
+  int fd = OpenForReading(fileName);
   size_t got = 0;
   while (got < recordLength) {
     ssize_t n = ::pread(fd, record.data() + got, recordLength - got, offset + static_cast<off_t>(got));
@@ -111,29 +247,12 @@ Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength)
 }
 
 void ReplaceFile(const std::string& fileName, const Bytes& contents) {
-  IgnoreFileSizeSignal();
-  std::string temp = fileName + ".new";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) SystemError("Cannot write", fileName);
-  if (!WriteAll(fd, contents.data(), contents.size()) || ::fsync(fd) != 0) {
-    int saved = errno;
-    ::close(fd);
-    ::unlink(temp.c_str());
-    errno = saved;
-    SystemError("Cannot write", fileName);
+  if (OpenBatch()) {
+    if (Bytes* staged = OpenBatch()->Find(fileName)) *staged = contents;
+    else OpenBatch()->files.emplace_back(fileName, contents);
+    return;
   }
-  if (::close(fd) != 0) {
-    int saved = errno;
-    ::unlink(temp.c_str());
-    errno = saved;
-    SystemError("Cannot write", fileName);
-  }
-  if (::rename(temp.c_str(), fileName.c_str()) != 0) {
-    int saved = errno;
-    ::unlink(temp.c_str());
-    errno = saved;
-    SystemError("Cannot write", fileName);
-  }
+  CommitFiles({{fileName, contents}});
 }
 
 void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record) {
@@ -148,6 +267,65 @@ void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record)
   std::memcpy(contents.data() + offset, record.data(), record.size());
   ReplaceFile(fileName, contents);
 }
+
+SaveBatch::SaveBatch() : outermost_(!OpenBatch()) {
+  if (outermost_) OpenBatch().emplace();
+}
+
+SaveBatch::~SaveBatch() {
+  if (outermost_) OpenBatch().reset();
+}
+
+void SaveBatch::Commit() {
+  if (!outermost_ || !OpenBatch()) return;
+  Batch batch = std::move(*OpenBatch());
+  OpenBatch().reset();
+  CommitFiles(batch.files);
+  SyncSavedFiles();
+}
+
+void SyncSavedFiles() {
+  std::set<std::string> directories;
+  directories.swap(DirectoriesToSync());
+  for (const std::string& directory : directories) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool synced = fd >= 0 && ::fsync(fd) == 0;
+    int saved = errno;
+    if (fd >= 0) ::close(fd);
+    // A file system that cannot flush a directory has nothing more to give.
+    if (!synced && saved != EINVAL && saved != ENOTSUP) {
+      errno = saved;
+      std::error_code ec;
+      SystemError("Cannot save the files in", std::filesystem::absolute(directory, ec).string());
+    }
+  }
+}
+
+bool SavedFilesAwaitSync() { return !DirectoriesToSync().empty(); }
+
+bool IsTempFileName(std::string_view name) {
+  size_t mark = name.rfind(kTempMark);
+  if (mark == std::string_view::npos || mark == 0) return false;
+  std::string_view suffix = name.substr(mark + kTempMark.size());
+  return suffix.size() == kTempSuffixLength &&
+         suffix.find_first_not_of(kTempChars) == std::string_view::npos;
+}
+
+void RemoveStaleTempFiles(const std::string& directory) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (!IsTempFileName(name)) continue;
+    std::string path = directory + "/" + name;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+      ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
+void SetTempNameSource(std::function<std::string()> source) { TempNameSource() = std::move(source); }
 
 int16_t GetI16(const Bytes& b, size_t off) {
   if (!Fits(b, off, 2)) return 0;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,46 @@ void EnsureFile(const std::string& fileName);
 // Record numbers count from 1.
 Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength);
 // Writes the whole record; a gap before it is zero-filled. The new contents are
-// written beside the file, flushed and renamed over it, so a failure keeps the old file.
+// written to a temporary file of a unique name beside the file (never through
+// a link), given the old file's permissions, flushed and renamed over it, so a
+// failure keeps the old file.
 void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record);
 // The whole file (empty when missing; the file is created).
 Bytes ReadWholeFile(const std::string& fileName);
 void ReplaceFile(const std::string& fileName, const Bytes& contents);
 bool FileExists(const std::string& fileName);
+
+// A rename is durable only once its directory is flushed: that is done once
+// for the files a program writes together, here, which the runner calls at
+// every program switch and at the session's end, and the services before they
+// wait for the user. Nothing is done when nothing was renamed.
+void SyncSavedFiles();
+bool SavedFilesAwaitSync();
+
+// Files written whole or not at all. While a batch is open, writes are held in
+// it (and reads of those files see them); Commit first writes and flushes
+// every temporary file and only when all are ready renames them over their
+// files. A batch left without Commit (an error unwound it) changes nothing.
+// A batch opened inside another joins it.
+class SaveBatch {
+ public:
+  SaveBatch();
+  ~SaveBatch();
+  SaveBatch(const SaveBatch&) = delete;
+  SaveBatch& operator=(const SaveBatch&) = delete;
+  void Commit();
+
+ private:
+  bool outermost_;
+};
+
+// Temporary files are "<file>.new-" and six letters or digits; no case file is
+// named so. RemoveStaleTempFiles deletes those a crash left in the directory
+// (only while the case is held by this session).
+bool IsTempFileName(std::string_view name);
+void RemoveStaleTempFiles(const std::string& directory = ".");
+// Tests: the six characters of each name tried in turn (empty: random ones).
+void SetTempNameSource(std::function<std::string()> source);
 
 // Little-endian fields of a record buffer; reads outside the buffer give 0.
 int16_t GetI16(const Bytes& b, size_t off);

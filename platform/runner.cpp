@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/printer.h"
+#include "platform/record_file.h"
 #include "platform/screen.h"
 
 namespace plat {
@@ -77,13 +78,25 @@ void FlushPrinterQuietly() {
   } catch (const FatalError&) {
   }
 }
-}  // namespace
 
-SessionResult RunSession(const std::string& firstProgram, const SessionOptions& options) {
+// The files a program saved are made durable before the next one starts and
+// at the end; a failure ends the session as any write failure does.
+bool SyncSavedFilesOf(SessionResult& result) {
+  try {
+    SyncSavedFiles();
+    return true;
+  } catch (const FatalError& error) {
+    if (result.how != SessionResult::kError) {
+      result.how = SessionResult::kError;
+      result.status = 1;
+      result.message = error.message;
+    }
+    return false;
+  }
+}
+
+SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions& options) {
   SessionResult result;
-  struct FlushAtEnd {
-    ~FlushAtEnd() { FlushPrinterQuietly(); }
-  } flushAtEnd;
   std::string next = firstProgram;
   for (int count = 0;; ++count) {
     std::string name = NormalProgramName(next);
@@ -117,6 +130,7 @@ SessionResult RunSession(const std::string& firstProgram, const SessionOptions& 
       return result;
     } catch (const ProgramSwitch& sw) {
       FlushPrinterQuietly();
+      if (!SyncSavedFilesOf(result)) return result;
       next = sw.name;
       if (options.allowSwitch && !options.allowSwitch(NormalProgramName(next).empty() ? next : NormalProgramName(next))) {
         result.how = SessionResult::kStopped;
@@ -144,6 +158,14 @@ SessionResult RunSession(const std::string& firstProgram, const SessionOptions& 
       return result;
     }
   }
+}
+}  // namespace
+
+SessionResult RunSession(const std::string& firstProgram, const SessionOptions& options) {
+  SessionResult result = RunPrograms(firstProgram, options);
+  FlushPrinterQuietly();
+  SyncSavedFilesOf(result);
+  return result;
 }
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/record_file.h"
+
 namespace plat {
 namespace {
 Backend* g_backend = nullptr;
@@ -22,6 +24,8 @@ void SetBackend(Backend* backend) { g_backend = backend; }
 bool HasBackend() { return g_backend != nullptr; }
 
 InputEvent WaitEvent() {
+  // What was saved before the user is asked is safe whatever happens meanwhile.
+  SyncSavedFiles();
   Backend& b = TheBackend();
   b.Present(TheScreen());
   for (;;) {
@@ -64,6 +68,7 @@ MouseStatus MouseState() {
 
 namespace {
 int PollKey(int timeoutMs) {
+  plat::SyncSavedFiles();
   plat::Backend& b = plat::TheBackend();
   b.Present(plat::TheScreen());
   plat::InputEvent ev = b.Read(timeoutMs);
@@ -87,6 +92,7 @@ int KeyPollNow() { return PollKey(0); }
 void Beep() { plat::TheBackend().Beep(); }
 
 void Pause(int seconds) {
+  plat::SyncSavedFiles();
   plat::TheBackend().Present(plat::TheScreen());
   plat::TheBackend().Sleep(seconds * 1000);
 }

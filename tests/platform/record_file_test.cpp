@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +31,30 @@ Bytes Pattern(size_t n, uint8_t first) {
   for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(first + i);
   return b;
 }
+
+Bytes ReadRaw(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// The temporary files left in the current directory.
+std::vector<std::string> TempFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("."))
+    if (plat::IsTempFileName(entry.path().filename().string())) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// The temporary files are tried under the given names in turn, round and round.
+class TempNames {
+ public:
+  explicit TempNames(std::vector<std::string> names) {
+    plat::SetTempNameSource([names, next = size_t{0}]() mutable { return names[next++ % names.size()]; });
+  }
+  ~TempNames() { plat::SetTempNameSource({}); }
+};
+
+fs::perms Mode(const std::string& name) { return fs::symlink_status(name).permissions(); }
 
 TEST(RecordFile, MissingFileIsCreatedEmptyAndReadsAsZeros) {
   testing_support::TempCaseDir dir;
@@ -57,7 +85,142 @@ TEST(RecordFile, WriteKeepsOtherRecordsAndZeroFillsAGap) {
   plat::WriteRecord("vcse1.dat", 1, Pattern(16, 7));
   EXPECT_EQ(plat::ReadRecord("vcse1.dat", 1, 16), Pattern(16, 7));
   EXPECT_EQ(plat::ReadRecord("vcse1.dat", 3, 16), Pattern(16, 50));
-  EXPECT_FALSE(fs::exists("vcse1.dat.new"));
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+// Links planted at the names a save's temporary file takes, one of them
+// dangling: none is written through or followed; the file is saved beside them.
+TEST(RecordFile, APlantedLinkIsNeverWrittenThrough) {
+  testing_support::TempCaseDir dir;
+  WriteRaw("victim", Pattern(10, 1));
+  plat::WriteRecord("vmast.dat", 1, Pattern(8, 100));
+  fs::create_symlink("victim", "vmast.dat.new-aaaaaa");
+  fs::create_symlink("nowhere", "vmast.dat.new-bbbbbb");
+  fs::create_symlink("victim", "vmast.dat.new");
+  TempNames names({"aaaaaa", "bbbbbb", "cccccc"});
+  plat::WriteRecord("vmast.dat", 1, Pattern(8, 7));
+  EXPECT_EQ(ReadRaw("victim"), Pattern(10, 1));
+  EXPECT_FALSE(fs::exists("nowhere"));
+  EXPECT_FALSE(fs::is_symlink("vmast.dat"));
+  EXPECT_EQ(ReadRaw("vmast.dat"), Pattern(8, 7));
+  EXPECT_TRUE(fs::is_symlink("vmast.dat.new-aaaaaa"));
+  EXPECT_FALSE(fs::exists("vmast.dat.new-cccccc"));
+}
+
+TEST(RecordFile, ASaveKeepsTheFilesPermissionsAndANewFileTheDefault) {
+  testing_support::TempCaseDir dir;
+  for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                         fs::perms::owner_read | fs::perms::others_read}) {
+    plat::WriteRecord("vopn1.ctr", 1, Pattern(4, 1));
+    fs::permissions("vopn1.ctr", mode);
+    plat::WriteRecord("vopn1.ctr", 2, Pattern(4, 9));
+    EXPECT_EQ(Mode("vopn1.ctr"), mode) << static_cast<int>(mode);
+  }
+  mode_t mask = ::umask(022);
+  ::umask(mask);
+  plat::WriteRecord("vmas1.dat", 1, Pattern(4, 1));
+  EXPECT_EQ(static_cast<mode_t>(Mode("vmas1.dat")), 0644 & ~mask);
+}
+
+TEST(RecordFile, ASaveKeepsTheFilesOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  testing_support::TempCaseDir dir;
+  plat::WriteRecord("vcse1.dat", 1, Pattern(4, 1));
+  ASSERT_EQ(::chown("vcse1.dat", 4321, 4322), 0);
+  plat::WriteRecord("vcse1.dat", 1, Pattern(4, 2));
+  struct stat st;
+  ASSERT_EQ(::stat("vcse1.dat", &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+}
+
+// Two processes saving in one directory, the same file and others: no save
+// fails for the other's temporary file, and none is left behind.
+TEST(RecordFile, TwoWritersInOneDirectoryNeverCollide) {
+  testing_support::TempCaseDir dir;
+  auto saves = [](uint8_t first) {
+    for (int i = 0; i < 300; ++i) {
+      plat::WriteRecord("vmas1.dat", 1, Pattern(512, first));
+      plat::WriteRecord(first == 1 ? "vmas2.dat" : "vmas3.dat", 1 + i % 3, Pattern(512, first));
+    }
+  };
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      saves(2);
+    } catch (const plat::FatalError&) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  std::string failure;
+  try {
+    saves(1);
+  } catch (const plat::FatalError& e) {
+    failure = e.message;
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(failure, "");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  Bytes last = ReadRaw("vmas1.dat");
+  EXPECT_TRUE(last == Pattern(512, 1) || last == Pattern(512, 2));
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+// Writes held in a batch are seen by reads and reach the disk only at Commit;
+// a batch unwound by an error leaves every file as it was.
+TEST(SaveBatch, FilesWrittenTogetherWholeOrNotAtAll) {
+  testing_support::TempCaseDir dir;
+  plat::WriteRecord("vmod1.dat", 1, Pattern(4, 1));
+  plat::WriteRecord("vmod3.dat", 1, Pattern(4, 1));
+  {
+    plat::SaveBatch batch;
+    plat::WriteRecord("vmod1.dat", 2, Pattern(4, 5));
+    plat::WriteRecord("vmod3.dat", 1, Pattern(4, 9));
+    plat::WriteRecord("vmod3.dat", 2, Pattern(4, 9));
+    EXPECT_EQ(plat::ReadRecord("vmod1.dat", 2, 4), Pattern(4, 5));
+    EXPECT_EQ(ReadRaw("vmod1.dat"), Pattern(4, 1));
+    batch.Commit();
+  }
+  EXPECT_EQ(ReadRaw("vmod1.dat"), Bytes({1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(ReadRaw("vmod3.dat"), Bytes({9, 10, 11, 12, 9, 10, 11, 12}));
+
+  fs::create_directory("vmas2.dat");  // in the way of one of the files
+  try {
+    plat::SaveBatch batch;
+    plat::WriteRecord("vmod1.dat", 1, Pattern(4, 40));
+    plat::ReplaceFile("vmas2.dat", Pattern(4, 40));
+    plat::WriteRecord("vmod3.dat", 1, Pattern(4, 40));
+    batch.Commit();
+    FAIL() << "the batch was saved";
+  } catch (const plat::FatalError& e) {
+    EXPECT_NE(e.message.find("vmas2.dat: Is a directory"), std::string::npos) << e.message;
+  }
+  EXPECT_EQ(ReadRaw("vmod1.dat"), Bytes({1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(ReadRaw("vmod3.dat"), Bytes({9, 10, 11, 12, 9, 10, 11, 12}));
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST(RecordFile, ARenameAwaitsOneDirectoryFlush) {
+  testing_support::TempCaseDir dir;
+  plat::SyncSavedFiles();
+  EXPECT_FALSE(plat::SavedFilesAwaitSync());
+  plat::WriteRecord("vmast.dat", 1, Pattern(4, 1));
+  plat::WriteRecord("vmas1.dat", 1, Pattern(4, 1));
+  EXPECT_TRUE(plat::SavedFilesAwaitSync());
+  plat::SyncSavedFiles();
+  EXPECT_FALSE(plat::SavedFilesAwaitSync());
+}
+
+TEST(RecordFile, OnlyTheTemporaryFilesNamesAreTakenForThem) {
+  for (const char* name : {"vmast.dat.new-a1B2c3", "vedup1.tmp.new-zzzzzz"})
+    EXPECT_TRUE(plat::IsTempFileName(name)) << name;
+  for (const char* name : {"vmast.dat", "vedup1.tmp", "vmast.dat.new", "vmast.dat.new-abc", "vmast.dat.new-abc-12",
+                           ".new-abcdef", "talvo.lock"})
+    EXPECT_FALSE(plat::IsTempFileName(name)) << name;
 }
 
 // The fixture: the file holds two records; a write is made to fail.
@@ -73,13 +236,19 @@ class FailedWrite : public ::testing::Test {
       EXPECT_NE(e.message.find(expectedInMessage), std::string::npos) << e.message;
     }
     EXPECT_EQ(plat::ReadWholeFile("vpopn.ctr"), Pattern(128, 1));
+    std::vector<std::string> left = TempFiles();
+    left.erase(std::remove(left.begin(), left.end(), "vpopn.ctr.new-aaaaaa"), left.end());
+    left.erase(std::remove(left.begin(), left.end(), "vpopn.ctr.new-bbbbbb"), left.end());
+    EXPECT_TRUE(left.empty()) << left.front();
   }
   testing_support::TempCaseDir dir;
 };
 
-TEST_F(FailedWrite, WhenTheNewFileCannotBeMade) {
-  fs::create_directory("vpopn.ctr.new");  // in the way of the file written beside it
-  ExpectOldContentsAfter("Is a directory");
+TEST_F(FailedWrite, WhenEveryNameOfTheTemporaryFileIsTaken) {
+  fs::create_directory("vpopn.ctr.new-aaaaaa");
+  fs::create_symlink("vpopn.ctr", "vpopn.ctr.new-bbbbbb");
+  TempNames names({"aaaaaa", "bbbbbb"});
+  ExpectOldContentsAfter("File exists");
 }
 
 TEST_F(FailedWrite, AtTheFileSizeLimit) {
@@ -90,7 +259,6 @@ TEST_F(FailedWrite, AtTheFileSizeLimit) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   ExpectOldContentsAfter("File too large");
   setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_FALSE(fs::exists("vpopn.ctr.new"));
 }
 
 TEST_F(FailedWrite, InAReadOnlyDirectory) {

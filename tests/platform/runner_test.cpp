@@ -141,6 +141,29 @@ TEST_F(RunnerTest, ATestCanStopBeforeAProgram) {
   EXPECT_EQ(session.Run("TRAKT8").how, SessionResult::kStopped);
 }
 
+// The directory of what a program saved is flushed before the next program
+// starts, before the user is asked and at the session's end.
+TEST_F(RunnerTest, SavedFilesAreMadeDurableAtASwitchAWaitAndTheEnd) {
+  std::vector<bool> awaiting;
+  road.Define("TRAKT8", [&] {
+    plat::WriteRecord("vmod1.dat", 1, plat::Bytes(512, 1));
+    awaiting.push_back(plat::SavedFilesAwaitSync());
+    StartProgram("TRAKT3");
+  });
+  road.Define("TRAKT3", [&] {
+    awaiting.push_back(plat::SavedFilesAwaitSync());
+    plat::WriteRecord("vmast.dat", 1, plat::Bytes(512, 1));
+    session.script.Key(WIN_KEY_ENTER);
+    plat::WaitEvent();
+    awaiting.push_back(plat::SavedFilesAwaitSync());
+    plat::WriteRecord("vmast.dat", 1, plat::Bytes(512, 2));
+    EndSession(0);
+  });
+  EXPECT_EQ(session.Run("TRAKT8").how, SessionResult::kEnded);
+  EXPECT_EQ(awaiting, (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(plat::SavedFilesAwaitSync());
+}
+
 TEST_F(RunnerTest, NamesAreMatchedWithoutRegardToCase) {
   EXPECT_EQ(plat::NormalProgramName("TRAKt16"), "TRAKT16");
   EXPECT_EQ(plat::NormalProgramName("vtalvo"), "VTALVO");
