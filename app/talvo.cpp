@@ -1,6 +1,6 @@
 // The planner's one executable; the name it is started under picks the first
 // program (talvo alone starts the main program). An optional argument names
-// the case directory, created when missing.
+// the case directory, created when missing; one session holds a case at a time.
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/case_lock.h"
 #include "platform/runner.h"
 #include "platform/terminal_backend.h"
 
@@ -38,6 +39,13 @@ int main(int argc, char** argv) {
                    std::strerror(errno));
       return 1;
     }
+  }
+  // Held to the session's end: a second planner on this case is refused here.
+  plat::CaseLock caseLock;
+  std::string refusal = caseLock.Take();
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "%s: %s\n", invoked.c_str(), refusal.c_str());
+    return 1;
   }
   return plat::RunTerminalSession(first, invoked);
 }

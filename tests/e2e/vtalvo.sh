@@ -81,6 +81,15 @@ row 22 | grep -qF "Tab/Arrow↕to Choice, Enter(Return) ◄─┘=Select or Use 
 row 1 | grep -qF "[ Case ]" || fail "menu bar: $(row 1)"
 [ "$(row 25)" = "$(printf '░%.0s' $(seq 80))" ] || fail "row 25: $(row 25)"
 
+# --- a second planner on the open case is refused and writes nothing ---
+case_state() { (cd "$case_dir" && ls -l --time-style=full-iso && cat -- *) | md5sum; }
+before="$(case_state)"
+tm new-window -d -t e2e -n second "$bin/TRAKT3 $case_dir 2>$work/err2; echo \$? >$work/status2"
+for _ in $(seq 50); do [ -s "$work/status2" ] && break; sleep 0.1; done
+[ "$(cat "$work/status2" 2>/dev/null)" = 1 ] || fail "a second session: exit status $(cat "$work/status2" 2>/dev/null)"
+grep -qF "$(cd "$case_dir" && pwd -P)" "$work/err2" || fail "the refusal names no case directory: $(cat "$work/err2")"
+[ "$(case_state)" = "$before" ] || fail "the refused session changed the case"
+
 tm send-keys -t e2e M-x
 wait_for "Confirm Exit"
 tm send-keys -t e2e x
