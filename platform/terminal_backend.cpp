@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/runner.h"
+#include "platform/screen.h"
 #include "platform/terminal_display.h"
 #include "platform/terminal_input.h"
 #include "platform/terminal_modes.h"
@@ -33,7 +34,9 @@ class TerminalBackend : public Backend {
   ~TerminalBackend() override { Restore(); }
 
   void Present(const Screen& screen) override {
-    if (modes_.Active()) display_.Present(screen);
+    if (!modes_.Active()) return;
+    modes_.Resumed();
+    display_.Present(screen);
   }
 
   InputEvent Read(int timeoutMs) override {
@@ -49,6 +52,7 @@ class TerminalBackend : public Backend {
       timeout(wait);
       wint_t code = 0;
       int got = get_wch(&code);
+      modes_.Resumed();
       if (got != ERR) {
         terminal::Decoded d = input_.Decode(got, code);
         switch (d.what) {
@@ -57,6 +61,10 @@ class TerminalBackend : public Backend {
             break;
           case terminal::Decoded::kResize: display_.CheckSize(); break;
           case terminal::Decoded::kInterrupt: std::raise(SIGINT); break;
+          case terminal::Decoded::kSuspend:
+            modes_.Suspend();
+            modes_.Resumed();
+            break;
           case terminal::Decoded::kUnstorable: Beep(); break;
           case terminal::Decoded::kNothing: break;
         }
@@ -99,6 +107,8 @@ int RunTerminalSession(const std::string& first, const std::string& label) {
     }
     SetBackend(terminal.get());
     result = RunSession(first);
+    // The last screen stays on a terminal without an alternate screen.
+    terminal->Present(TheScreen());
     terminal->Restore();
     SetBackend(nullptr);
   }

@@ -5,6 +5,7 @@
 #endif
 #include <curses.h>
 #include <langinfo.h>
+#include <term.h>
 
 #include <array>
 #include <clocale>
@@ -12,6 +13,10 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+
+// term.h defines these as macros over the current terminal; we need neither name.
+#undef lines
+#undef columns
 
 namespace plat {
 namespace terminal {
@@ -32,6 +37,25 @@ wchar_t Glyph(uint8_t code, bool unicode) {
   }
   if (code >= 180 && code <= 218) return L'+';
   return L'?';
+}
+
+char AcsLetter(uint8_t code) {
+  switch (code) {
+    case 196: case 205: return 'q';                      // horizontal
+    case 179: case 186: return 'x';                      // vertical
+    case 218: case 201: case 213: case 214: return 'l';  // upper left
+    case 191: case 187: case 184: case 183: return 'k';  // upper right
+    case 192: case 200: case 212: case 211: return 'm';  // lower left
+    case 217: case 188: case 190: case 189: return 'j';  // lower right
+    case 195: case 204: case 198: case 199: return 't';  // tee pointing right
+    case 180: case 185: case 181: case 182: return 'u';  // tee pointing left
+    case 194: case 203: case 209: case 210: return 'w';  // tee pointing down
+    case 193: case 202: case 207: case 208: return 'v';  // tee pointing up
+    case 197: case 206: case 216: case 215: return 'n';  // cross
+    case 176: case 177: case 178: return 'a';            // shades: the checker board
+    case 219: return '0';                                // full block
+    default: return 0;
+  }
 }
 
 MonoLook MonoAttributes(uint8_t attr) {
@@ -77,6 +101,11 @@ bool SetUpLocale() {
 
 void Display::SetUp(bool unicode) {
   unicode_ = unicode;
+  acsHas_.fill(false);
+  const char* acsc = tigetstr(const_cast<char*>("acsc"));
+  if (!unicode_ && acsc != nullptr && acsc != reinterpret_cast<char*>(-1))
+    for (size_t i = 0; acsc[i] != '\0' && acsc[i + 1] != '\0'; i += 2)
+      acsHas_[static_cast<unsigned char>(acsc[i]) & 127] = true;
   SetUpColours();
   curs_set(0);
   clear();  // the one clear of the session
@@ -139,6 +168,11 @@ void Display::SetUpColours() {
 void Display::DrawCell(int row, int col, Cell cell) {
   wchar_t text[2] = {Glyph(cell.ch, unicode_), L'\0'};
   attr_t attrs = A_NORMAL;
+  if (char letter = unicode_ ? 0 : AcsLetter(cell.ch); letter != 0 && acsHas_[letter]) {
+    chtype acs = NCURSES_ACS(letter);
+    text[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
+    attrs |= acs & A_ATTRIBUTES;
+  }
   short pair = 0;
   if (mono_) {
     MonoLook look = MonoAttributes(cell.attr);

@@ -1,6 +1,7 @@
 // Terminal back-end, display: the 80 x 25 cells drawn as the terminal's
 // characters and colours, and the notice while the terminal is too small.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ namespace terminal {
 // The glyph a cell shows: its code-page-437 picture, or an ASCII look-alike when
 // the terminal cannot show Unicode.
 wchar_t Glyph(uint8_t code, bool unicode);
+// Where the terminal cannot show Unicode: the letter of its line-drawing set
+// (as terminfo's acsc names them) for a box, corner, tee or block glyph, else 0.
+// Double lines become the single lines the set has.
+char AcsLetter(uint8_t code);
 // The screen colour for a cell on a terminal without colours: reverse where the
 // background is the lighter, bold for bright foregrounds.
 struct MonoLook {
@@ -43,6 +48,7 @@ class Display {
   void ShowNotice();
 
   bool unicode_ = true;
+  std::array<bool, 128> acsHas_{};  // the line-drawing letters the terminal has
   bool mono_ = false;
   bool sixteen_ = false;
   int pairBase_ = 1;

@@ -13,10 +13,31 @@ namespace terminal {
 // erase key is Ctrl+H, so 0x08 is Backspace and not the Ctrl+H hot key.
 InputEvent MapKey(bool isKeyCode, unsigned code, bool eightIsBackspace);
 
+// Key sequences terminals send that a terminfo entry may not list, with the
+// ncurses key each stands for; SetUp adds those the entry lacks.
+struct KeySequence {
+  const char* bytes;
+  int keyCode;
+};
+extern const KeySequence kExtraKeySequences[];
+extern const int kExtraKeySequenceCount;
+
+// Left-button reports as clicks: a press is the click, its later release is
+// not; a release (or click) without a press, as ncurses reports a press and a
+// release that came in one read, is the click too.
+class ClickLatch {
+ public:
+  // bstate: the mouse event's button state; true when it is a click.
+  bool Take(unsigned long bstate);
+
+ private:
+  bool held_ = false;
+};
+
 // What one read from ncurses came to: an event for the kit, or something the
 // back-end acts on itself.
 struct Decoded {
-  enum What { kNothing, kEvent, kResize, kInterrupt, kUnstorable } what = kNothing;
+  enum What { kNothing, kEvent, kResize, kInterrupt, kSuspend, kUnstorable } what = kNothing;
   InputEvent event;
 };
 
@@ -29,7 +50,11 @@ class InputDecoder {
   Decoded Decode(int got, wint_t code);
 
  private:
+  Decoded DecodeMouse();
+  Decoded DecodeAfterEscape();
+
   bool eightIsBackspace_ = false;
+  ClickLatch latch_;
 };
 
 }  // namespace terminal

@@ -4,11 +4,16 @@
 #include <csignal>
 
 #include <array>
+#include <string>
 
 struct screen;
 
 namespace plat {
 namespace terminal {
+
+// What puts the current terminal back from any state the planner left it in,
+// as sent by a signal handler: padding already worked out.
+std::string RestoreSequence();
 
 class Modes {
  public:
@@ -17,6 +22,11 @@ class Modes {
   void Take();
   // After the screen is set up: arms the restore for exit and the signals.
   void ArmRestore();
+  // Ctrl+Z: gives the terminal back and stops the job until it is continued.
+  void Suspend();
+  // True once after the job was continued from a suspend; the terminal is
+  // then taken up again and the whole screen redrawn.
+  bool Resumed();
   // Gives the terminal back as it was found; safe to call more than once.
   void Release();
   bool Active() const { return active_; }
@@ -28,6 +38,8 @@ class Modes {
   screen* screen_ = nullptr;
   bool active_ = false;
   bool eraseIsCtrlH_ = false;
+  bool canSuspend_ = false;
+  struct sigaction oldSuspend_ {};
   std::array<struct sigaction, kSignals.size()> oldActions_{};
 };
 

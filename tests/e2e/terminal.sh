@@ -139,11 +139,18 @@ wait_for "Press a key"
 tm send-keys -t e2e q
 expect_ended 0 "started small"
 
-# --- no UTF-8 locale: ASCII look-alikes, never raw bytes ---
+# --- no UTF-8 locale: the terminal's line-drawing set for lines and shades,
+# ASCII look-alikes for the rest, never raw bytes ---
+tm pipe-pane -t e2e -o "cat >$work/raw"
 run "env LC_ALL=C LANG=C $bin/talvo_termdemo"
 wait_for "Press a key"
-[ "$(row 4)" = "$(printf '#%.0s' $(seq 80))" ] || fail "C locale row 4: $(row 4)"
-row 6 | grep -qF '+-----------------------------+' || fail "C locale frame: $(row 6)"
+# The pane shows line-drawing characters by their letters: a is the shade, q x l k m j the lines.
+[ "$(row 4)" = "$(printf 'a%.0s' $(seq 80))" ] || fail "C locale row 4: $(row 4)"
+row 6 | grep -qF "l$(printf 'q%.0s' $(seq 29))k" || fail "C locale frame: $(row 6)"
+row 8 | grep -qF 'x Press a key <qj' || fail "C locale glyphs: $(row 8)"
+tm pipe-pane -t e2e
+smacs="$(tput -T "$(tm show -gv default-terminal)" smacs)"
+grep -qF -- "$smacs" "$work/raw" || fail "C locale: the line-drawing set was never switched on"
 tm send-keys -t e2e q
 expect_ended 0 "C locale"
 

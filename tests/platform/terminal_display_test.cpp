@@ -19,6 +19,20 @@ TEST(TerminalGlyphs, UnicodePicturesOrAsciiLookAlikes) {
     EXPECT_EQ(plat::terminal::Glyph(static_cast<uint8_t>(c.code), false), c.ascii) << c.code;
 }
 
+TEST(TerminalGlyphs, LineDrawingLettersForBoxesCornersTeesAndBlocks) {
+  struct {
+    int code;
+    char letter;
+  } cases[] = {{196, 'q'}, {205, 'q'}, {179, 'x'}, {186, 'x'}, {218, 'l'}, {201, 'l'}, {191, 'k'},
+               {187, 'k'}, {192, 'm'}, {200, 'm'}, {217, 'j'}, {188, 'j'}, {195, 't'}, {204, 't'},
+               {180, 'u'}, {185, 'u'}, {194, 'w'}, {203, 'w'}, {193, 'v'}, {202, 'v'}, {197, 'n'},
+               {206, 'n'}, {213, 'l'}, {190, 'j'}, {176, 'a'}, {178, 'a'}, {219, '0'},
+               // no line-drawing letter: the ASCII look-alike stays
+               {220, 0},    {17, 0},    {24, 0},    {'A', 0},   {250, 0},   {0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(plat::terminal::AcsLetter(static_cast<uint8_t>(c.code)), c.letter) << c.code;
+}
+
 TEST(TerminalMono, TheLighterColourIsTheBackground) {
   struct {
     int fg, bg;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <curses.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "platform/keys.h"
 #include "platform/terminal_input.h"
@@ -46,3 +50,94 @@ TEST(TerminalKeys, KeysTheKitHasNoUseForAreDropped) {
 }
 
 }  // namespace
+
+// The decoder on a real ncurses screen whose input is a pipe: bytes as a
+// terminal sends them in, kit events out.
+class TerminalDecoding : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    in_ = ::fdopen(fds[0], "r");
+    writeFd_ = fds[1];
+    out_ = std::fopen("/dev/null", "w");
+    screen_ = newterm("xterm-256color", out_, in_);
+    ASSERT_NE(screen_, nullptr);
+    set_term(screen_);
+    raw();
+    noecho();
+    decoder_.SetUp(false);
+  }
+  static void TearDownTestSuite() {
+    endwin();
+    delscreen(screen_);
+    std::fclose(in_);
+    std::fclose(out_);
+    ::close(writeFd_);
+  }
+  // Everything the bytes decode to, one line per event.
+  static std::string Events(const std::string& bytes) {
+    EXPECT_EQ(::write(writeFd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    std::string shown;
+    for (;;) {
+      timeout(60);
+      wint_t code = 0;
+      int got = get_wch(&code);
+      if (got == ERR) return shown;
+      plat::terminal::Decoded d = decoder_.Decode(got, code);
+      if (d.what == plat::terminal::Decoded::kSuspend) shown += "suspend;";
+      if (d.what != plat::terminal::Decoded::kEvent) continue;
+      if (d.event.kind == InputEvent::kClick)
+        shown += "click " + std::to_string(d.event.row) + " " + std::to_string(d.event.col) + ";";
+      else if (d.event.key == WIN_KEY_ALT)
+        shown += std::string("alt ") + static_cast<char>(d.event.altLetter) + ";";
+      else
+        shown += "key " + std::to_string(d.event.key) + ";";
+    }
+  }
+  static inline FILE* in_ = nullptr;
+  static inline FILE* out_ = nullptr;
+  static inline int writeFd_ = -1;
+  static inline SCREEN* screen_ = nullptr;
+  static inline plat::terminal::InputDecoder decoder_;
+};
+
+TEST_F(TerminalDecoding, KeySequencesOfOtherTerminalsAreTheirKeys) {
+  const std::string home = "key " + std::to_string(WIN_KEY_HOME) + ";";
+  const std::string end = "key " + std::to_string(WIN_KEY_END) + ";";
+  auto f = [](int n) { return "key " + std::to_string(WinKeyF(n)) + ";"; };
+  struct {
+    const char* bytes;
+    std::string events;
+  } cases[] = {
+      {"\033[1~", home},  {"\033[7~", home}, {"\033OH", home},   {"\033[H", home},
+      {"\033[4~", end},   {"\033[8~", end},  {"\033OF", end},    {"\033[F", end},
+      {"\033OP", f(1)},   {"\033OS", f(4)},  {"\033[11~", f(1)}, {"\033[14~", f(4)},
+      {"\033[A", "key " + std::to_string(WIN_KEY_UP) + ";"},
+      {"\033[6~", "key " + std::to_string(WIN_KEY_PGDN) + ";"},
+      // A sequence of a key the kit has no use for is dropped whole.
+      {"\033[1;5H", ""},  {"\033[24~", ""},  {"\033Ox", ""},
+      {"\033f", "alt f;"}, {"\033O", "alt o;"}, {"\033", "key 27;"}, {"\033[", "key 27;key 91;"},
+      {"\032", "suspend;"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Events(c.bytes), c.events) << testing::PrintToString(std::string(c.bytes));
+}
+
+TEST_F(TerminalDecoding, APressAndItsReleaseAreOneClickWhetherInOneReadOrTwo) {
+  EXPECT_EQ(Events("\033[<0;7;5M\033[<0;7;5m"), "click 5 7;");
+  EXPECT_EQ(Events("\033[<0;8;5M"), "click 5 8;");
+  EXPECT_EQ(Events("\033[<0;8;5m"), "");
+  EXPECT_EQ(Events("\033[<0;3;2M\033[<0;3;2m"), "click 2 3;");
+  EXPECT_EQ(Events("\033[<0;90;30M\033[<0;90;30m"), "");  // outside the 80 x 25 screen
+}
+
+TEST(TerminalClicks, ALatchCountsEachPressOnce) {
+  plat::terminal::ClickLatch latch;
+  EXPECT_TRUE(latch.Take(BUTTON1_PRESSED));
+  EXPECT_FALSE(latch.Take(BUTTON1_RELEASED));
+  EXPECT_TRUE(latch.Take(BUTTON1_RELEASED));  // its press was not reported
+  EXPECT_TRUE(latch.Take(BUTTON1_CLICKED));
+  EXPECT_TRUE(latch.Take(BUTTON1_PRESSED | BUTTON1_RELEASED));
+  EXPECT_TRUE(latch.Take(BUTTON1_RELEASED));
+  EXPECT_FALSE(latch.Take(BUTTON2_PRESSED));
+}
