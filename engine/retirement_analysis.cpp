@@ -4,6 +4,7 @@
 // needed, the lump sum now and the level yearly deposit.
 #include <algorithm>
 
+#include "common/rates.h"
 #include "engine/analysis_engine.h"
 #include "engine/analysis_math.h"
 
@@ -20,11 +21,6 @@ int YearsBetween(int64_t age, int64_t retirementAge) {
 // round(amount x ra / 1000000), ra in percent x 10000.
 int64_t YearlyYield(int64_t amount, int64_t ra) {
   return Round(static_cast<double>(amount) * static_cast<double>(ra) / 1000000.0);
-}
-
-// Percent x 10000 after tax: rate x (100 - tax / 100).
-int32_t AfterTaxRate(int64_t rate, int64_t taxRate) {
-  return Store(static_cast<double>(rate) * (100.0 - static_cast<double>(taxRate) / 100.0));
 }
 
 struct DateResult {
@@ -147,12 +143,12 @@ void AnalysisEngine::AnalyseRetirement() {
   // Without a second person there is one date, whatever ages are on file.
   f2[Results2Slot::twoRetirementDates] = firstYears != secondYears ? 1 : 0;
 
-  int64_t ra = AfterTaxRate(h(4), h(6));
+  int64_t ra = AfterTaxRateTimes10000(in[4], in[6]);
 
   // First date: the person who retires first (H(11)-H(24)).
   DateResult first;
   GrowIncomes(first, in, kFirstDateItems, firstYears);
-  int32_t f1Rate = AfterTaxRate(h(13), h(3));
+  int32_t f1Rate = AfterTaxRateTimes10000(in[13], in[3]);
   f1[Results1Slot::firstFundAfterTaxRate] = f1Rate;
   SetSpecialFund(first, Store(AccumulateYearlyDeposits(h(12), f1Rate, firstYears) - h(12)),
                  Store(h(11) * GrowthFactor(f1Rate / 1000000.0, firstYears)), ra);
@@ -167,7 +163,7 @@ void AnalysisEngine::AnalyseRetirement() {
   f3[Results3Slot::firstSpecialFundValue] = first.specialFundValue;
   f3[Results3Slot::secondPlansBalance] = in[25];
   f2[Results2Slot::secondAssetSale] = in[37];
-  int32_t f2Rate = AfterTaxRate(h(29), h(3));
+  int32_t f2Rate = AfterTaxRateTimes10000(in[29], in[3]);
   f1[Results1Slot::secondFundAfterTaxRate] = f2Rate;
   DateResult second;
   GrowIncomes(second, in, kSecondDateItems, secondYears);

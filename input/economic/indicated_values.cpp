@@ -1,6 +1,7 @@
 // The values TRAKT11 offers from earlier analyses: read once at start-up,
 // right after the hand-over record, for the subject being entered.
 #include "common/entry_page.h"
+#include "common/rates.h"
 #include "common/value_record.h"
 #include "input/economic/economic_input.h"
 #include "platform/convert.h"
@@ -16,18 +17,17 @@ std::string IndicatedText(int64_t value) {
 
 AfterTaxIncome ComputeAfterTaxIncome(int32_t returnRate, int32_t marginalTaxRate,
                                      int64_t cashAndInvestments, int64_t clientRetirementAssets) {
-  // Every step of the rate is held in single precision.
+  // The incomes' factor is held in single precision; the rate shown is formed exactly.
   const float taxPercent = static_cast<float>(marginalTaxRate) / 100.0f;
   const float returnPercent = static_cast<float>(returnRate) / 100.0f;
   const float afterTaxPercent = (1.0f - taxPercent / 100.0f) * returnPercent;
-  const float afterTaxTimes100 = afterTaxPercent * 100.0f;
   const float monthlyFactor = afterTaxPercent / 100.0f;
   auto monthly = [&](int64_t capital) {
     return plat::SaturateInt32(
         plat::RoundHalfAway(static_cast<double>(capital) * monthlyFactor / 12.0));
   };
   AfterTaxIncome income;
-  income.afterTaxReturnRate = plat::SaturateInt32(plat::RoundHalfAway(afterTaxTimes100));
+  income.afterTaxReturnRate = AfterTaxRate(returnRate, marginalTaxRate);
   income.investmentIncome = monthly(cashAndInvestments);
   income.retirementIncome = monthly(clientRetirementAssets);
   return income;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rates.h"
 #include "platform/convert.h"
 
 namespace {
@@ -41,7 +42,7 @@ EducationFunding ComputeEducationFunding(const ChildWorkingTexts& t) {
   const int32_t balance = Whole(t.fund[0]);
   const int32_t rate = Rate(t.fund[1]);
   const int32_t tax = Rate(t.fund[2]);
-  int32_t a = Round(rate * (1.0 - tax / kRateScale) * 100.0 / 100.0);
+  int32_t a = AfterTaxRate(rate, tax);
   if (a < 1) a = 1;  // the fund always grows, so the deposit's divisor is never zero
   f.afterTaxFundRate = a;
   const double g = 1.0 + a / kRateScale;

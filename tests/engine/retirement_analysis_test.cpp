@@ -185,6 +185,19 @@ TEST(RetirementAnalysis, AbsurdAgesAndRatesGiveDefinedResults) {
   EXPECT_EQ(out.file2[37], 17143);
 }
 
+// The funds' after-tax rates in percent x 10000: 1.75 % at 6.9 % tax is 16292.5, a tie
+// that rounds up; 1.05 % at 22.9 % is 8095.5.
+TEST(RetirementAnalysis, FundAfterTaxRateTiesRoundUp) {
+  ValueRecord in = Inputs({800, 300, 690, 700, 300, 2000, 45, 65});
+  in[13] = 175;
+  in[29] = 105;
+  engine::ResultValues out = RunRetirement(in);
+  EXPECT_EQ(out.file1[37], 16293);
+  in[3] = 2290;
+  out = RunRetirement(in);
+  EXPECT_EQ(out.file1[38], 8096);
+}
+
 TEST(AccumulateYearlyDeposits, EachYearRoundedWithASingleFactor) {
   struct Row {
     int64_t deposit, rate;

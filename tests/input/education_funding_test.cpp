@@ -104,6 +104,29 @@ TEST(EducationFunding, WorkedCases) {
   }
 }
 
+// The after-tax rate is rate x (100 % - tax) rounded half away from zero, so a tie rounds
+// up; 100000 over 10 years then grows at that rate: 100000 x 1.057^10 = 174080.4.
+TEST(EducationFunding, AfterTaxRateTiesRoundUpAndGrowTheFund) {
+  struct Row {
+    const char* rate;
+    const char* tax;
+    int32_t afterTaxRate, fund;
+  } rows[] = {
+      {"8.5", "33", 570, 174080},   // 569.5; at 5.69 % the fund would be 173916
+      {"5.5", "15", 468, 157993},   // 467.5
+      {"1.5", "33", 101, 110572},   // 100.5
+      {"1.25", "34", 83, 108617},   // 82.5
+      {"8", "28", 576, 175071},     // no tie
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.rate) + " % at " + r.tax + " %");
+    EducationFunding f =
+        ComputeEducationFunding(Child("8", "18", "", "", "", {"100000", r.rate, r.tax, "", "", "", ""}));
+    EXPECT_EQ(f.afterTaxFundRate, r.afterTaxRate);
+    EXPECT_EQ(f.fundAtSchoolStart, r.fund);
+  }
+}
+
 // Absurd ages and years neither run a loop for long nor overflow.
 TEST(EducationFunding, AbsurdEntriesAreBounded) {
   // 150 years at most; 151 additions of 1 at 0.01 % stay 151.

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -70,12 +71,15 @@ void StartEditRun(const std::vector<ChildWorkingTexts>& children) {
   StoreChildren(children);
 }
 
-// Typed through both pages of an input-all run (each field's text is typed over).
+// Each text typed into the current field (over its text), then Enter.
+void TypeFields(ScriptedSession& s, std::initializer_list<const char*> texts) {
+  for (const char* text : texts) s.script.Type(text).Key(WIN_KEY_ENTER);
+}
+
+// Typed through both pages of an input-all run.
 void TypeWorkedChild(ScriptedSession& s, const std::string& name) {
-  for (const char* text : {name.c_str(), "6", "State U", "18", "4", "100", "5"})
-    s.script.Type(text).Key(WIN_KEY_ENTER);
-  for (const char* text : {"50", "8", "28", "10", "2", "20", "5"})
-    s.script.Type(text).Key(WIN_KEY_ENTER);
+  TypeFields(s, {name.c_str(), "6", "State U", "18", "4", "100", "5"});
+  TypeFields(s, {"50", "8", "28", "10", "2", "20", "5"});
 }
 
 std::string FileBytes(const std::string& name) {
@@ -136,6 +140,20 @@ TEST(EducationInput, InputAllRunComputesEachChildAndSavesTheTotals) {
   EXPECT_EQ(h.printChoice, CHILD_RECORD_LOAD);
 }
 
+// 8.5 % at a 33 % tax is 5.70 % after tax (569.5 rounds up): the stored fund grows at it.
+TEST(EducationInput, AfterTaxRateTieGrowsTheStoredFund) {
+  ScriptedSession s;
+  WriteEducationCase(ACTION_INPUT_ALL, 0);
+  s.script.Type("1").Key(WIN_KEY_ENTER);
+  TypeFields(s, {"Ann", "8", "State U", "18", "", "", ""});
+  TypeFields(s, {"100000", "8.5", "33", "", "", "", ""});
+  s.script.Key(WIN_KEY_ENTER);  // "Exit Saving"
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  EXPECT_EQ(ReadChildRecord(1, 1)[ChildField::fundAtSchoolStart], " 174080");
+  EXPECT_EQ(SummaryLine(Summary(), 1)[5], " 174080");  // over, with no cost
+}
+
 TEST(EducationInput, PagesShowTheChildAndTheSuggestedRates) {
   ScriptedSession s;
   WriteEducationCase(ACTION_INPUT_ALL, 0);
@@ -157,8 +175,7 @@ TEST(EducationInput, FundingPageShowsTheYearsToSchoolAndTheSuggestedRates) {
   ScriptedSession s;
   WriteEducationCase(ACTION_INPUT_ALL, 0);
   s.script.Type("1").Key(WIN_KEY_ENTER);
-  for (const char* text : {"Ann", "16", "X", "17", "4", "100", "5"})
-    s.script.Type(text).Key(WIN_KEY_ENTER);
+  TypeFields(s, {"Ann", "16", "X", "17", "4", "100", "5"});
   s.script.Key(WIN_KEY_ENTER);
   SessionResult r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
@@ -257,8 +274,7 @@ TEST(EducationInput, PriorAndNextPageKeepTheChildsEntries) {
   WriteEducationCase(ACTION_INPUT_ALL, 0);
   auto typeFirstPageAndBalance = [&s] {
     s.script.Type("2").Key(WIN_KEY_ENTER);
-    for (const char* text : {"Ann", "6", "State U", "18", "4", "100", "5"})
-      s.script.Type(text).Key(WIN_KEY_ENTER);
+    TypeFields(s, {"Ann", "6", "State U", "18", "4", "100", "5"});
     s.script.Type("50");
     s.script.Alt('x').Key('p');  // " Prior Page - School Items"
   };
@@ -279,10 +295,13 @@ TEST(EducationInput, PriorAndNextPageKeepTheChildsEntries) {
   EXPECT_EQ(s.Text(10, 55, 11), "[50       ]");
   EXPECT_EQ(s.Text(11, 55, 11), "[  8     %]");
 
-  // The rest of the first child, then the second child's two pages.
-  typeFirstPageAndBalance();
-  s.script.Alt('x').Key('n').Key(WIN_KEY_ENTER);
-  for (const char* text : {"8", "28", "10", "2", "20", "5"}) s.script.Type(text).Key(WIN_KEY_ENTER);
+  // The rest of the first child completes it; the second child's pages open empty.
+  auto completeFirstChild = [&] {
+    typeFirstPageAndBalance();
+    s.script.Alt('x').Key('n').Key(WIN_KEY_ENTER);
+    TypeFields(s, {"8", "28", "10", "2", "20", "5"});
+  };
+  completeFirstChild();
   r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
   EXPECT_EQ(s.Text(6, 15, 37), "Input All Child# 2 Basic Information ");
@@ -290,11 +309,8 @@ TEST(EducationInput, PriorAndNextPageKeepTheChildsEntries) {
   EXPECT_EQ(s.Text(15, 17, 39), "G(7) School Cost Inflation:..[4.5    %]");
   EXPECT_EQ(ReadChildRecord(1, 1), Computed(WorkedChild("Ann")));
 
-  typeFirstPageAndBalance();
-  s.script.Alt('x').Key('n').Key(WIN_KEY_ENTER);
-  for (const char* text : {"8", "28", "10", "2", "20", "5"}) s.script.Type(text).Key(WIN_KEY_ENTER);
-  for (const char* text : {"Bob", "6", "State U", "18", "4", "100", "5"})
-    s.script.Type(text).Key(WIN_KEY_ENTER);
+  completeFirstChild();
+  TypeFields(s, {"Bob", "6", "State U", "18", "4", "100", "5"});
   r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
   EXPECT_EQ(s.Text(6, 15, 36), "Input All Child# 2 Data Information ");
@@ -558,8 +574,7 @@ TEST(EducationInput, YearsPastTheSchoolStartAreRefused) {
   WriteEducationCase(ACTION_INPUT_ALL, 0);
   s.script.Type("1").Key(WIN_KEY_ENTER);
   // At its school age already: the limit is 0.
-  for (const char* text : {"Ann", "18", "X", "18", "4", "100", "5"})
-    s.script.Type(text).Key(WIN_KEY_ENTER);
+  TypeFields(s, {"Ann", "18", "X", "18", "4", "100", "5"});
   s.script.Key(WIN_KEY_ENTER, 4).Type("1").Key(WIN_KEY_ENTER);  // G(12) = 1
   SessionResult r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kScriptExhausted);
@@ -585,8 +600,7 @@ TEST(EducationInput, NegativeYearsAreRefused) {
     WriteEducationCase(ACTION_INPUT_ALL, 0);
     auto typeYears = [&] {
       s.script.Type("1").Key(WIN_KEY_ENTER);
-      for (const char* text : {"Ann", "6", "X", "18", "4", "100", "5"})
-        s.script.Type(text).Key(WIN_KEY_ENTER);
+      TypeFields(s, {"Ann", "6", "X", "18", "4", "100", "5"});
       s.script.Key(WIN_KEY_ENTER, c.enters).Type(c.typed).Key(WIN_KEY_ENTER);
     };
     typeYears();
@@ -639,8 +653,7 @@ TEST(EducationInput, ChildPastItsStartAgeFinishesWithYearsZero) {
   ScriptedSession s;
   WriteEducationCase(ACTION_INPUT_ALL, 0);
   s.script.Type("1").Key(WIN_KEY_ENTER);
-  for (const char* text : {"Ann", "20", "X", "18", "4", "100", "5"})
-    s.script.Type(text).Key(WIN_KEY_ENTER);
+  TypeFields(s, {"Ann", "20", "X", "18", "4", "100", "5"});
   s.script.Key(WIN_KEY_ENTER, 7).Key(WIN_KEY_ENTER);  // past G(14), then "Exit Saving"
   SessionResult r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;

@@ -238,6 +238,7 @@ TEST(Trakt11Indicated, ValuesAreDrawnFromTheEarlierAnalyses) {
       {0, 2500, 100000, 5000, {0, 0, 0}},
       {800, 2500, 7, 0, {600, 0, 0}},           // 0.035 a month rounds to 0
       {775, 3300, 1000000, 0, {519, 4327, 0}},  // single-precision rate
+      {150, 3300, 100000, 0, {101, 84, 0}},     // 100.5 hundredths: the tie rounds up
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.returnRate * 100000 + c.marginalTaxRate);

@@ -80,6 +80,13 @@ TEST_F(EconomicReport, AfterTaxRateEmergencyFundAndTheTaxTable) {
   EXPECT_EQ(Bg(17, 14), 3);
 }
 
+// 1.5 % at a 33 % tax is 1.005 %: the tie shows rounded up.
+TEST_F(EconomicReport, AfterTaxRateTieRoundsUp) {
+  WriteRates(150, 400, 3300);
+  ShowPage(2);
+  ExpectShown({{11, 9, "After Tax Rate Used in Program Calculations:........  1.01% "}});
+}
+
 TEST_F(EconomicReport, LowAndMissingRates) {
   struct Case {
     const char* name;

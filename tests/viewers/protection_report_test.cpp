@@ -63,6 +63,16 @@ TEST_F(ProtectionReport, PagesShowSourcesAndTheirMonthlyIncome) {
   EXPECT_EQ(Bg(10, 10), 7);
 }
 
+// 1.5 % at a 33 % tax is 1.005 %: the tie shows rounded up on both pages.
+TEST_F(ProtectionReport, AfterTaxRateTieRoundsUp) {
+  WriteCase();
+  WriteSlots(kMasterResultsFile, {{2, 150}, {4, 3300}, {8, 10000}, {9, 20000}});
+  ShowPage(2);
+  ExpectShown({{14, 60, "    1.01% "}});
+  ShowPage(3);
+  ExpectShown({{14, 60, "    1.01% "}});
+}
+
 TEST_F(ProtectionReport, WithoutDataEverythingIsZero) {
   ShowPage(1);
   ExpectShown({{17, 61, "        0 "}, {19, 61, "        0 "}});

@@ -223,6 +223,18 @@ TEST_F(Trakt14Report, KeysWalkTheEightPagesAndStopAtTheEnds) {
   ExpectShown({{2, 50, "Return to Summary/Mgmt Menu  "}});
 }
 
+// Both rates the viewer forms round a tie up: 1.25 % at 6 % tax is 1.175, 1.5 % at 33 % is 1.005.
+TEST_F(Trakt14Report, AfterTaxRateTiesRoundUp) {
+  WriteSlots(kRetirementInputFile, {{4, 125}, {6, 600}});
+  WriteSlots(kResultsFile2, {{19, 150}, {21, 3300}});
+  s.script.Key(WIN_KEY_PGDN, 3);
+  s.Run("TRAKT14", "VTALVO");
+  ExpectShown({{17, 49, "   1.18% "}});
+  s.script.Key(WIN_KEY_PGDN, 6);
+  s.Run("TRAKT14", "VTALVO");
+  ExpectShown({{16, 49, "   1.01% "}});
+}
+
 TEST_F(Trakt14Report, PageOneAgainAfterPagingBack) {
   WriteCase();
   s.script.Key(WIN_KEY_PGDN, 4).Key(WIN_KEY_PGUP, 4);

@@ -176,6 +176,18 @@ TEST_F(EducationReport, AnalysisPageWithAShortage) {
   EXPECT_EQ(Bg(17, 6), 7);
 }
 
+// 8.5 % at a 33 % tax is 569.5 hundredths: the tie rounds up, as the input computed it.
+TEST_F(EducationReport, AfterTaxRateTieRoundsUp) {
+  WriteTwoChildren();
+  namespace F = ChildField;
+  ChildEducationRecord r = ReadChildRecord(1, 1);
+  r[F::fundReturnRate] = "8.5";
+  r[F::fundTaxRate] = "33";
+  WriteChildRecord(1, 1, r);
+  ShowPage(3);
+  ExpectShown({{11, 12, "Rate Applied to Education Fund & Calc Shortage:....  5.70%"}});
+}
+
 TEST_F(EducationReport, AnalysisPageWordingByTheYears) {
   namespace F = ChildField;
   struct Case {

@@ -52,7 +52,7 @@ constexpr std::array<ReportStep, 15> SourceDetailPage(const SourceDetail& d) {
       Amount(10, 49, d.first),
       Amount(11, 49, d.second),
       Amount(13, 60, d.total),
-      Value(14, 60, kRoundedAfterTaxRate, kWideRatePattern),
+      Value(14, 60, kAfterTaxRate, kWideRatePattern),
       Amount(15, 60, d.yield),
       Amount(17, 60, d.entered),
   };

@@ -50,7 +50,6 @@ enum ValueId {
   kProtectionSources,
   kProtectionNet,
   kCashAndInvestments,
-  kRoundedAfterTaxRate,
   kCashAndInvestmentsYield,
   kDisabilityInvestmentIncome,
   kClientRetirementAccounts,

@@ -1,6 +1,7 @@
 #include "viewers/budget/trakt9.h"
 
 #include "common/category_file.h"
+#include "common/rates.h"
 #include "platform/convert.h"
 #include "platform/screen.h"
 #include "viewers/budget/report_pages.h"
@@ -124,7 +125,13 @@ float Trakt9Program::TaxRateUsed() const {
 
 float Trakt9Program::KeepFactor() const { return 1.0f - TaxRateUsed() / 100.0f; }
 
-float Trakt9Program::AfterTaxRate() const { return KeepFactor() * ReturnRate(); }
+float Trakt9Program::AfterTaxPercent() const { return KeepFactor() * ReturnRate(); }
+
+int32_t Trakt9Program::ShownAfterTaxRate() const {
+  // A tax below 1 % stands for 0.00001 %, which leaves every whole rate as it is.
+  const int32_t tax = masterResults[MasterSlot::marginalTaxRate];
+  return AfterTaxRate(masterResults[MasterSlot::returnRate], tax < 100 ? 0 : tax);
+}
 
 float Trakt9Program::BreakEvenRate() const { return InflationRateUsed() / KeepFactor(); }
 
@@ -132,7 +139,7 @@ double Trakt9Program::ReportValue(int id) {
   const ValueRecord& m = masterResults;
   auto rate = [](int32_t stored) { return stored / 100.0; };
   auto yield = [this](int64_t amount) {
-    return static_cast<double>(plat::ToInt32(amount * (AfterTaxRate() / 100.0) / 12.0));
+    return static_cast<double>(plat::ToInt32(amount * (AfterTaxPercent() / 100.0) / 12.0));
   };
   const int64_t cashAndInvestments =
       static_cast<int64_t>(m[MasterSlot::cashAssets]) + m[MasterSlot::investmentAssets];
@@ -165,7 +172,7 @@ double Trakt9Program::ReportValue(int id) {
     case kOverallReturnRate: return rate(results3[Results3Slot::overallReturnRate]);
     case kBeforeTaxRate: return ReturnRate();
     case kTaxBracketUsed: return TaxRateUsed();
-    case kAfterTaxRate: return AfterTaxRate();
+    case kAfterTaxRate: return ShownAfterTaxRate() / 100.0;
     case kTotalMonthlyExpenses: return m[MasterSlot::totalMonthlyExpenses];
     case kEmergencyGuideline:
       return plat::SaturateInt32(3 * static_cast<int64_t>(m[MasterSlot::totalMonthlyExpenses]));
@@ -179,7 +186,6 @@ double Trakt9Program::ReportValue(int id) {
     case kProtectionNet:
       return static_cast<double>(static_cast<int64_t>(protectionSources) - desired);
     case kCashAndInvestments: return static_cast<double>(cashAndInvestments);
-    case kRoundedAfterTaxRate: return plat::ToInt32(AfterTaxRate() * 100.0f) / 100.0;
     case kCashAndInvestmentsYield: return yield(cashAndInvestments);
     case kDisabilityInvestmentIncome: return results1[Results1Slot::disabilityInvestmentIncome];
     case kClientRetirementAccounts: return results2[Results2Slot::clientRetirementAccounts];

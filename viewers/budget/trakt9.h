@@ -26,7 +26,9 @@ class Trakt9Program : public ReportViewerModule {
   float InflationRateUsed() const;
   float TaxRateUsed() const;
   float KeepFactor() const;
-  float AfterTaxRate() const;
+  float AfterTaxPercent() const;
+  // The after-tax rate as shown, in percent x 100, formed exactly.
+  int32_t ShownAfterTaxRate() const;
   float BreakEvenRate() const;
   void DrawTaxTableRow(int row, float beforeTax, const char* pattern);
 

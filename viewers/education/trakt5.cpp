@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/rates.h"
 #include "platform/convert.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
@@ -50,7 +51,7 @@ ChildReportValues ChildValuesFromRecord(const ChildEducationRecord& r, int32_t c
   v.growth = static_cast<int64_t>(v.fundAtSchoolStart) - v.fundBalance;
   v.overShort = static_cast<int64_t>(v.fundAtSchoolStart) - v.adjustedCost;
   v.yearsToSchool = v.startAge - childAge;
-  v.afterTaxRate = plat::ToInt32(v.fundRate * (1.0 - v.taxRate / 10000.0));
+  v.afterTaxRate = AfterTaxRate(v.fundRate, v.taxRate);
   return v;
 }
 

@@ -1,6 +1,7 @@
 #include "viewers/retirement/trakt14.h"
 
 #include "common/category_file.h"
+#include "common/rates.h"
 #include "platform/convert.h"
 #include "platform/screen.h"
 #include "viewers/retirement/report_pages.h"
@@ -23,11 +24,6 @@ constexpr int kInflationItem = 5;       // H(5), retired inflation rate
 
 // A rate held as percent x 100 in percent, in single precision.
 float Percent(int32_t stored) { return static_cast<float>(stored) / 100.0f; }
-
-// (1 - tax) x return, both percent x 100, as the nearest hundredth of a percent.
-int32_t AfterTaxRate(int32_t taxRate, int32_t returnRate) {
-  return plat::ToInt32((1.0f - Percent(taxRate) / 100.0f) * Percent(returnRate) * 100.0f);
-}
 
 }  // namespace
 
@@ -55,10 +51,10 @@ void Trakt14Program::PrintItemRows(int firstRow, int lastRow, int offset) {
 }
 
 void Trakt14Program::ComputeAfterTaxRates() {
-  preRetirementAfterTaxRate = AfterTaxRate(results2[Results2Slot::preRetirementTaxRate],
-                                           results2[Results2Slot::preRetirementReturnRate]);
+  preRetirementAfterTaxRate = AfterTaxRate(results2[Results2Slot::preRetirementReturnRate],
+                                           results2[Results2Slot::preRetirementTaxRate]);
   retiredAfterTaxRate =
-      AfterTaxRate(inputValues[kRetiredTaxRateItem], inputValues[kReturnRateItem]);
+      AfterTaxRate(inputValues[kReturnRateItem], inputValues[kRetiredTaxRateItem]);
 }
 
 double Trakt14Program::TaxableRate() const {
