@@ -6,6 +6,10 @@
 #include "platform/backend.h"
 
 namespace plat {
+// Why standard input and output are no terminal the planner can use (none, TERM
+// not set or unknown, no cursor addressing), or "" when they are.
+std::string TerminalUnusable();
+
 // Takes over the terminal (restored by Restore, at exit and on SIGINT, SIGTERM, SIGHUP).
 // Throws std::runtime_error when standard input and output are not a usable terminal.
 std::unique_ptr<Backend> MakeTerminalBackend();

@@ -1,5 +1,7 @@
 #include "platform/terminal_modes.h"
 
+#include "platform/terminal_backend.h"
+
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
 #endif
@@ -97,9 +99,31 @@ void OnSuspend(int) {
 
 }  // namespace
 
-void Modes::Take() {
+}  // namespace terminal
+
+std::string TerminalUnusable() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
-    throw std::runtime_error("needs a terminal: standard input and output must be a terminal");
+    return "needs a terminal: standard input and output must be a terminal";
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') return "TERM is not set";
+  const std::string type = term;
+  TERMINAL* before = cur_term;
+  int err = 0;
+  if (setupterm(type.c_str(), STDOUT_FILENO, &err) != OK)
+    return "cannot use the terminal type \"" + type + "\"";
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  const bool placesCursor = cup != nullptr && cup != reinterpret_cast<char*>(-1) &&
+                            tigetflag(const_cast<char*>("hc")) <= 0;
+  del_curterm(cur_term);
+  set_curterm(before);
+  if (!placesCursor) return "the terminal type \"" + type + "\" cannot place the cursor";
+  return "";
+}
+
+namespace terminal {
+
+void Modes::Take() {
+  if (std::string refusal = TerminalUnusable(); !refusal.empty()) throw std::runtime_error(refusal);
   g_emergency.haveSaved = ::tcgetattr(STDIN_FILENO, &g_emergency.saved) == 0;
   // Ours before ncurses starts, so that it does not put in its own; a shell
   // without job control starts us with SIGTSTP ignored, and then Ctrl+Z does nothing.
@@ -116,11 +140,7 @@ void Modes::Take() {
   eraseIsCtrlH_ = g_emergency.haveSaved && g_emergency.saved.c_cc[VERASE] == 0x08;
 
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type \"") +
-                             (term != nullptr ? term : "") + "\"");
-  }
+  if (screen_ == nullptr) throw std::runtime_error("cannot take over the terminal");
   set_term(screen_);
   active_ = true;
   raw();

@@ -14,6 +14,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 
 # A press and its release in one write (SGR mouse reports, as xterm-256color asks for).
 click() { keys -l $'\e'"[<0;$2;$1M"$'\e'"[<0;$2;$1m"; }
+# Any key after a help topic, then Main Help Index in the selection options.
+open_main_index() {
+  keys Enter
+  wait_for "<Exit>  <Technical Help>  <Main Help Index>"
+  keys Tab Tab Enter
+  wait_for "Main Help Index Menu"
+}
 # Starts the planner from the pane's interactive shell, which has job control;
 # a script, so that the status is the planner's and not that of its stop.
 run_planner() {
@@ -43,22 +50,8 @@ stty -F "$(tm display -p -t e2e '#{pane_tty}')" -a | grep -qE '(^| )-ixon( |$)' 
 
 # --- a fast click on a viewer's up arrow pages up ---
 # The economic assumptions entered and saved, then their report.
-keys Tab Tab Enter
-wait_for "Input/Print DataGuide Option"
-keys Enter
-wait_for "Input All Data Information"
-for _ in 1 2 3; do keys Enter; sleep 0.05; done
-keys -l 12000
-keys Enter
-wait_for "All Data Input Completed"
-keys Enter
-wait_cols 8 65 "     12000"
-keys Enter
-wait_for "[ View Analysis Details  ]"
-keys Enter
-wait_for "Gen Economic - Pg 1 of 4 Pgs"
-keys NPage
-wait_for "Gen Economic - Pg 2 of 4 Pgs"
+enter_emergency_fund 12000
+economic_report_page_two
 click 5 75
 wait_for "Gen Economic - Pg 1 of 4 Pgs"
 keys Escape
@@ -67,18 +60,12 @@ wait_for "Summary and Management Menu"
 # --- Home and End as ESC [ 1 ~ and ESC [ 4 ~ in the main help index ---
 keys F1
 wait_for " Program Mgmt/Summary Menu "
-keys Enter
-wait_for "<Exit>  <Technical Help>  <Main Help Index>"
-keys Tab Tab Enter
-wait_for "Main Help Index Menu"
+open_main_index
 keys -l $'\e[4~'
 sleep 0.2
 keys Enter
 wait_for " Summary Menu-View Analysis Details"
-keys Enter
-wait_for "<Exit>  <Technical Help>  <Main Help Index>"
-keys Tab Tab Enter
-wait_for "Main Help Index Menu"
+open_main_index
 keys -l $'\e[4~'
 sleep 0.2
 keys -l $'\e[1~'

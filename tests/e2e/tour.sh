@@ -20,27 +20,10 @@ wait_cols 8 64 "-Data Reqd-"
 # [Economic Assumptions] is the third button; without data it asks Input Data or
 # Print DataGuide. The three rates keep what they open with; the emergency fund
 # is 12000; the completion dialog saves and the engine recomputes.
-keys Tab Tab Enter
-wait_for "Input/Print DataGuide Option"
-keys Enter
-wait_for "Economic Assumptions"
-wait_for "Input All Data Information"
-for _ in 1 2 3; do keys Enter; sleep 0.05; done
-keys -l 12000
-keys Enter
-wait_for "All Data Input Completed"
-keys Enter
-wait_for "Summary and Management Menu"
-wait_gone "All Data Input Completed"
-wait_cols 8 65 "     12000"
+enter_emergency_fund 12000
 
-# The same button now opens the subject option menu; its first entry is the report.
-keys Enter
-wait_for "[ View Analysis Details  ]"
-keys Enter
-wait_for "Gen Economic - Pg 1 of 4 Pgs"
-keys NPage
-wait_for "Gen Economic - Pg 2 of 4 Pgs"
+# The report, paged down.
+economic_report_page_two
 keys Escape
 wait_for "Summary and Management Menu"
 wait_gone "Gen Economic - Pg"

@@ -68,3 +68,31 @@ expect_summary_report_printed() {
   [ "$lines" = 60 ] || die "the report has $lines lines, not 60"
   grep -qF " Summary Financial Analysis Report - Page  1 of 1 Page" "$printed" || die "no report footer"
 }
+# From the summary: [Economic Assumptions] (the third button) without data, Input
+# Data, the three rates as they open and the emergency fund given, saved;
+# back on the summary with the new fund shown.
+enter_emergency_fund() {
+  keys Tab Tab Enter
+  wait_for "Input/Print DataGuide Option"
+  keys Enter
+  wait_for "Economic Assumptions"
+  wait_for "Input All Data Information"
+  for _ in 1 2 3; do keys Enter; sleep 0.05; done
+  keys -l "$1"
+  keys Enter
+  wait_for "All Data Input Completed"
+  keys Enter
+  wait_for "Summary and Management Menu"
+  wait_gone "All Data Input Completed"
+  wait_cols 8 65 "$(printf '%10s' "$1")"
+}
+# From the summary after enter_emergency_fund: the same button's subject option
+# menu, its first entry (the report), paged down to page 2.
+economic_report_page_two() {
+  keys Enter
+  wait_for "[ View Analysis Details  ]"
+  keys Enter
+  wait_for "Gen Economic - Pg 1 of 4 Pgs"
+  keys NPage
+  wait_for "Gen Economic - Pg 2 of 4 Pgs"
+}
