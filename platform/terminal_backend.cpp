@@ -44,7 +44,9 @@ class TerminalBackend : public Backend {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
     for (;;) {
-      int wait = -1;
+      // A timed wait even for "no timeout": unlike a read, it ends when a suspend is
+      // continued, so that the screen is repainted at once.
+      int wait = 60 * 60 * 1000;
       if (timeoutMs >= 0) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         wait = left > 0 ? static_cast<int>(left) : 0;

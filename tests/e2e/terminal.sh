@@ -170,6 +170,21 @@ else
   fail "no pid on row 3"
 fi
 
+# --- SIGTSTP from outside: the shell has the terminal, fg repaints at once ---
+run "$bin/talvo_termdemo"
+wait_for "Press a key"
+pid="$(row 3 | sed -n 's/^pid \([0-9]*\).*/\1/p')"
+if [ -n "$pid" ]; then
+  kill -TSTP "$pid"
+  wait_for "Stopped"
+  tm send-keys -t e2e "clear; fg" Enter
+  wait_for "Press a key"
+  tm send-keys -t e2e q
+  expect_ended 0 "SIGTSTP and fg"
+else
+  fail "no pid on row 3"
+fi
+
 # --- a switch to a program that does not exist or is not built ---
 run "$bin/talvo_termdemo"
 wait_for "Press a key"
