@@ -143,7 +143,9 @@ void DeriveReportNames(CaseOptionsRecord& caseOptions, const CaseHeaderRecord& c
   }
 }
 
-int CaseNumberOrDefault(int caseNumber) { return caseNumber < 1 ? CASE_NUMBER_DEFAULT : caseNumber; }
+// Only case 1 exists: a damaged hand-over must not make a program read or
+// write another record (or grow a file to the record it names).
+int CaseNumberOrDefault(int) { return CASE_NUMBER_DEFAULT; }
 
 int SubjectWithoutDataGuideOffset(int subject) {
   return subject > DATAGUIDE_CODE_OFFSET ? subject - DATAGUIDE_CODE_OFFSET : subject;

@@ -172,7 +172,7 @@ HandOverRecord LoadHandOver();
 void SaveHandOver(const HandOverRecord& handOver, CaseOptionsRecord& caseOptions,
                   const CaseHeaderRecord& caseHeader);
 
-// The case's options record; a case number below 1 is taken as 1.
+// The case's options record; every case number is taken as 1, the only case.
 CaseOptionsRecord ReadCaseOptionsRecord(int caseNumber);
 void WriteCaseOptionsRecord(const CaseOptionsRecord& caseOptions, int caseNumber);
 // Report names from the header: its first names when namesSetFlag reads non-zero
@@ -180,7 +180,7 @@ void WriteCaseOptionsRecord(const CaseOptionsRecord& caseOptions, int caseNumber
 void DeriveReportNames(CaseOptionsRecord& caseOptions, const CaseHeaderRecord& caseHeader);
 
 // Safe readings of the codes (unknown values take the table's default).
-int CaseNumberOrDefault(int caseNumber);        // below 1 -> 1
+int CaseNumberOrDefault(int caseNumber);        // every number -> 1, the only case
 int SubjectWithoutDataGuideOffset(int subject);  // above 20 -> subject - 20
 int BypassOptionOrDefault(int bypassOption);     // outside 1-4 -> BYPASS_NONE
 bool IsInternationalAnalysis(int analysisType);  // 3 and above; below 3 is US

@@ -60,7 +60,8 @@ void WriteEmptied(const std::string& name, Emptied form, int caseNumber) {
   switch (form) {
     case Emptied::kValues: WriteValueRecord(name, caseNumber, ValueRecord{}); break;
     case Emptied::kSummaryTexts:
-      plat::WriteRecord(name, caseNumber, EducationTextsToBytes(ZeroTexts(), EducationLayout::kSummary));
+      plat::WriteRecord(name, CaseNumberOrDefault(caseNumber),
+                        EducationTextsToBytes(ZeroTexts(), EducationLayout::kSummary));
       break;
     case Emptied::kChildTexts: WriteChildRecordCopy(name, caseNumber, ZeroTexts()); break;
   }

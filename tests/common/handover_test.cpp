@@ -140,11 +140,9 @@ CaseOptionsRecord SampleOptions() {
 TEST(CaseOptionsRecordTest, GoldenLayoutWrittenAndReadBack) {
   testing_support::TempCaseDir dir;
   CaseOptionsRecord o = SampleOptions();
-  WriteCaseOptionsRecord(o, 2);
-  plat::Bytes file = plat::ReadWholeFile(kCaseOptionsFile);
-  ASSERT_EQ(file.size(), 256u);  // record 1 zero-filled, record 2 written
-  EXPECT_EQ(Raw(file, 0, 128), std::string(128, '\0'));
-  plat::Bytes rec(file.begin() + 128, file.end());
+  WriteCaseOptionsRecord(o, 2);  // a damaged case number is case 1, the only one
+  plat::Bytes rec = plat::ReadWholeFile(kCaseOptionsFile);
+  ASSERT_EQ(rec.size(), 128u);
   const ByteCase cases[] = {
       {"bypassOption", 0, "04 00"}, {"secondPersonExcluded", 2, "01 00"},
       {"spareOption3", 4, "fb ff"}, {"printerType", 6, "06 00"},
@@ -159,8 +157,7 @@ TEST(CaseOptionsRecordTest, GoldenLayoutWrittenAndReadBack) {
   EXPECT_EQ(Raw(rec, 40, 10), Padded("Ann", 10));
   EXPECT_EQ(Raw(rec, 50, 10), Padded("Robert", 10));
   EXPECT_EQ(Raw(rec, 60, 68), std::string(68, '\0'));
-  EXPECT_EQ(ReadCaseOptionsRecord(2), o);
-  EXPECT_EQ(ReadCaseOptionsRecord(1), CaseOptionsRecord{});
+  EXPECT_EQ(ReadCaseOptionsRecord(1), o);
 }
 
 TEST(CaseOptionsRecordTest, CaseNumberZeroMeansCaseOne) {
@@ -206,7 +203,8 @@ TEST(ReportNamesTest, DerivedFromTheCaseHeader) {
 TEST(CodeTablesTest, UnknownCodesTakeTheirDefaults) {
   EXPECT_EQ(CaseNumberOrDefault(0), 1);
   EXPECT_EQ(CaseNumberOrDefault(-4), 1);
-  EXPECT_EQ(CaseNumberOrDefault(3), 3);
+  EXPECT_EQ(CaseNumberOrDefault(3), 1);
+  EXPECT_EQ(CaseNumberOrDefault(30000), 1);
   EXPECT_EQ(SubjectWithoutDataGuideOffset(23), 3);
   EXPECT_EQ(SubjectWithoutDataGuideOffset(20), 20);
   for (int v : {-1, 0, 5, 32767}) EXPECT_EQ(BypassOptionOrDefault(v), BYPASS_NONE) << v;

@@ -41,11 +41,11 @@ TEST(ValueRecordTest, ReadsZerosWhereNothingWasWritten) {
   // Missing file: created, all zeros.
   EXPECT_EQ(ReadValueRecord(kResultsFile1, 1), ValueRecord{});
   EXPECT_TRUE(plat::FileExists(kResultsFile1));
-  // A case beyond the end of the file.
+  // Any case number reads case 1, the only one.
   ValueRecord r;
   r[5] = 77;
   WriteValueRecord(kResultsFile2, 1, r);
-  EXPECT_EQ(ReadValueRecord(kResultsFile2, 3), ValueRecord{});
+  EXPECT_EQ(ReadValueRecord(kResultsFile2, 3), r);
   // A damaged, short file: the slots it holds whole, zeros after.
   std::string bytes("\x07\x00\x00\x00     \x09\x00", 11);
   record_test::WriteRaw(kResultsFile3, bytes);
@@ -55,16 +55,22 @@ TEST(ValueRecordTest, ReadsZerosWhereNothingWasWritten) {
   EXPECT_EQ(damaged[40], 0);
 }
 
-TEST(ValueRecordTest, WritingOneCaseKeepsTheOthers) {
+// Only case 1 exists: a damaged case number writes record 1, and a record
+// beyond it (as a foreign file may hold) is kept.
+TEST(ValueRecordTest, EveryCaseNumberIsCaseOne) {
   testing_support::TempCaseDir dir;
-  ValueRecord one, two;
-  one[1] = 11;
-  two[1] = 22;
-  WriteValueRecord(kMasterResultsFile, 2, two);
-  WriteValueRecord(kMasterResultsFile, 1, one);
-  EXPECT_EQ(ReadValueRecord(kMasterResultsFile, 1)[1], 11);
-  EXPECT_EQ(ReadValueRecord(kMasterResultsFile, 2)[1], 22);
-  EXPECT_EQ(ReadValueRecord(kMasterResultsFile, 0)[1], 11);  // case 0 is case 1
+  ValueRecord other;
+  other[1] = 99;
+  plat::WriteRecord(kMasterResultsFile, 2, ValueRecordToBytes(other));
+  for (int caseNumber : {0, 1, 2, 30000, -4}) {
+    ValueRecord r;
+    r[1] = caseNumber;
+    WriteValueRecord(kMasterResultsFile, caseNumber, r);
+    EXPECT_EQ(ValueRecordFromBytes(plat::ReadRecord(kMasterResultsFile, 1, kValueRecordLength)), r) << caseNumber;
+    EXPECT_EQ(ReadValueRecord(kMasterResultsFile, 7), r) << caseNumber;
+  }
+  EXPECT_EQ(plat::ReadWholeFile(kMasterResultsFile).size(), 2 * kValueRecordLength);
+  EXPECT_EQ(ValueRecordFromBytes(plat::ReadRecord(kMasterResultsFile, 2, kValueRecordLength)), other);
 }
 
 TEST(ValueRecordTest, SlotNumbersOutsideOneToFortyTouchNothing) {

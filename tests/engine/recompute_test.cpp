@@ -152,19 +152,20 @@ TEST_F(RecomputeRun, UnknownSubjectTouchesNoFile) {
   }
 }
 
-TEST_F(RecomputeRun, CaseNumberChoosesTheRecordAndZeroMeansCaseOne) {
-  WriteControls(SUBJECT_ECONOMIC, 0);
-  WriteValueRecord(kEconomicInputFile, 1, Inputs({800, 300, 2800, 15000}));
-  RunEngine();
-  EXPECT_EQ(ReadResults(1).master[2], 800);
-
-  WriteControls(SUBJECT_ECONOMIC, 2);
-  WriteValueRecord(kEconomicInputFile, 2, Inputs({650, 250, 3300, 9000}));
-  RunEngine();
-  EXPECT_EQ(ReadResults(2).master[2], 650);
-  EXPECT_EQ(ReadResults(2).master[5], 9000);
-  EXPECT_EQ(ReadResults(1).master[2], 800) << "case 1 keeps its results";
-  EXPECT_EQ(ReadResults(1).master[5], 15000);
+// Only case 1 exists: whatever number a damaged hand-over holds, the run
+// reads and writes record 1 and no file grows.
+TEST_F(RecomputeRun, EveryCaseNumberReadsAndWritesCaseOne) {
+  int economic = 800;
+  for (int caseNumber : {0, 2, 30000, -5}) {
+    SCOPED_TRACE(caseNumber);
+    WriteControls(SUBJECT_ECONOMIC, caseNumber);
+    plat::WriteRecord(kEconomicInputFile, 1, ValueRecordToBytes(Inputs({++economic, 300, 2800, 15000})));
+    RunEngine();
+    EXPECT_EQ(ReadResults(1).master[2], economic);
+    for (const char* f : {kMasterResultsFile, kResultsFile1, kResultsFile2, kResultsFile3, kEconomicInputFile,
+                          kCaseOptionsFile})
+      EXPECT_LE(std::filesystem::file_size(f), 512u) << f;
+  }
 }
 
 TEST_F(RecomputeRun, CaseOptionsChooseTheSecondPersonAndTheEstateMethod) {

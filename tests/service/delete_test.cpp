@@ -42,6 +42,11 @@ EducationTexts SeededTexts(int caseNumber) {
   return t;
 }
 
+// Record c of a file as it stands, whatever case the programs work on.
+ValueRecord ValuesOfRecord(const std::string& f, int c) {
+  return ValueRecordFromBytes(plat::ReadRecord(f, c, kValueRecordLength));
+}
+
 Snapshot TakeSnapshot() {
   Snapshot files;
   for (const auto& entry : std::filesystem::directory_iterator("."))
@@ -53,11 +58,12 @@ class CaseDeletionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int c = 1; c <= 2; ++c) {
-      for (const char* f : kValueFiles) WriteValueRecord(f, c, SeededValues(c));
-      WriteValueRecord(kEconomicInputFile, c, SeededValues(c));
+      for (const char* f : kValueFiles) plat::WriteRecord(f, c, ValueRecordToBytes(SeededValues(c)));
+      plat::WriteRecord(kEconomicInputFile, c, ValueRecordToBytes(SeededValues(c)));
       for (const char* f : kSummaryFiles)
         plat::WriteRecord(f, c, EducationTextsToBytes(SeededTexts(c), EducationLayout::kSummary));
-      for (const char* f : kChildFiles) WriteChildRecordCopy(f, c, SeededTexts(c));
+      for (const char* f : kChildFiles)
+        plat::WriteRecord(f, c, EducationTextsToBytes(SeededTexts(c), EducationLayout::kChild));
     }
     options.bypassOption = BYPASS_BOTH;
     options.secondPersonExcluded = 0;
@@ -72,7 +78,7 @@ class CaseDeletionTest : public ::testing::Test {
     WriteCaseOptionsRecord(options, 1);
     CaseOptionsRecord other = options;
     other.firstNameForReports = "Other";
-    WriteCaseOptionsRecord(other, 2);
+    plat::WriteRecord(kCaseOptionsFile, 2, CaseOptionsToBytes(other));
 
     CaseHeaderRecord header;
     header.caseName = "Smith Family";
@@ -175,8 +181,8 @@ TEST_F(CaseDeletionTest, DeletionEmptiesEveryFileOfTheCaseOnly) {
     RunDeletion();
 
     for (const char* f : kValueFiles) {
-      EXPECT_EQ(ReadValueRecord(f, 1), ValueRecord{}) << f;
-      EXPECT_EQ(ReadValueRecord(f, 2), SeededValues(2)) << f;
+      EXPECT_EQ(ValuesOfRecord(f, 1), ValueRecord{}) << f;
+      EXPECT_EQ(ValuesOfRecord(f, 2), SeededValues(2)) << f;
     }
     EducationTexts zeros;
     for (int k = 1; k <= kEducationFieldCount; ++k) zeros[k] = "0";
@@ -210,7 +216,8 @@ TEST_F(CaseDeletionTest, DeletionEmptiesEveryFileOfTheCaseOnly) {
     EXPECT_EQ(o.printerType, PRINTER_DAISY_CONTINUOUS);
     EXPECT_EQ(o.spareLabel, "label");
     EXPECT_EQ(o.checkUpDate, "05-06-2025");
-    EXPECT_EQ(ReadCaseOptionsRecord(2).firstNameForReports, "Other");
+    EXPECT_EQ(CaseOptionsFromBytes(plat::ReadRecord(kCaseOptionsFile, 2, kControlRecordLength)).firstNameForReports,
+              "Other");
 
     CaseHeaderRecord newCase;
     newCase.newCaseFlag = " 1";
@@ -230,6 +237,28 @@ TEST_F(CaseDeletionTest, DeletionEmptiesEveryFileOfTheCaseOnly) {
 
     EXPECT_EQ(session.script.sleepsMs, std::vector<int>{2000});
     ExpectReturningScreen();
+  }
+}
+
+// Only case 1 exists: a damaged case number in the hand-over still deletes
+// case 1, whose header goes with it, and writes no other record.
+TEST_F(CaseDeletionTest, ADamagedCaseNumberDeletesCaseOne) {
+  for (int16_t caseNumber : {int16_t{2}, int16_t{30000}}) {
+    SCOPED_TRACE(caseNumber);
+    SetUp();
+    handOver.caseNumber = caseNumber;
+    WriteHandOverRecord(handOver);
+    const Snapshot before = TakeSnapshot();
+    session.script.Keys({WIN_KEY_TAB, WIN_KEY_ENTER});
+    RunDeletion();
+    for (const char* f : kValueFiles) {
+      EXPECT_EQ(ValuesOfRecord(f, 1), ValueRecord{}) << f;
+      EXPECT_EQ(ValuesOfRecord(f, 2), SeededValues(2)) << f;
+    }
+    for (const auto& [name, bytes] : TakeSnapshot())
+      if (name != kHandOverFile) EXPECT_EQ(bytes.size(), before.at(name).size()) << name;
+    EXPECT_EQ(ReadCaseOptionsRecord(1).firstNameForReports, "");
+    EXPECT_EQ(NewCaseFlagValue(ReadCaseHeader()), 1);
   }
 }
 

@@ -125,7 +125,7 @@ TEST_F(FormJob, CheckUpFormIsStampedWithThePreviousPrint) {
   stamped.checkUpDate = "12-21-2026";
   EXPECT_EQ(OptionsBytes(), CaseOptionsToBytes(stamped));
 
-  // The next check-up print shows the date of this one; a later case number shows in the stamp.
+  // The next check-up print shows the date of this one; a damaged case number is still case 1.
   s.script.printed.clear();
   WriteJob(PRINT_CHECKUP_FORM, 8, "12-21-2026", 3);
   s.script.date = "01-05-2027";
@@ -133,9 +133,10 @@ TEST_F(FormJob, CheckUpFormIsStampedWithThePreviousPrint) {
   Run();
   lines = Lines();
   ASSERT_EQ(lines.size(), 132u);
-  EXPECT_EQ(lines[5], "   Last Check-Up Form Printed for Case Analysis # 3 - 12-21-2026  ");
-  EXPECT_EQ(ReadCaseOptionsRecord(3).checkUpDate, "01-05-2027");
-  EXPECT_EQ(ReadHandOverRecord().caseNumber, 3);
+  EXPECT_EQ(lines[5], "   Last Check-Up Form Printed for Case Analysis # 1 - 12-21-2026  ");
+  EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, "01-05-2027");
+  EXPECT_EQ(plat::ReadWholeFile(kCaseOptionsFile).size(), kControlRecordLength);
+  EXPECT_EQ(ReadHandOverRecord().caseNumber, 1);
   ::setenv("TALVO_DATE", "12-21-2026", 1);
 }
 
