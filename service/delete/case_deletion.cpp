@@ -7,6 +7,7 @@
 #include "common/value_record.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
+#include "platform/record_file.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 
@@ -90,22 +91,28 @@ void Trakt6Program::RunCaseDeletion() {
   MouseHide();
   handOver.actionCode = ACTION_DELETE_CASE;
 
-  ConfirmCaseDeletion();
+  {
+    // A deletion is whole or not at all: its files are all replaced at once,
+    // and one that cannot be written leaves every file as it was.
+    plat::SaveBatch deletion;
+    ConfirmCaseDeletion();
 
-  if (handOver.actionCode == ACTION_DELETION_DONE) {
-    handOver.actionCode = ACTION_CASE_DELETED;
-    handOver.printChoice = STATUS_CASE_DELETED;
-    PaintScreenFrame(handOver, FrameForm::kCaseDeletion, pal);
-    PrintBlanks(3, 3, 40, pal.black, pal.white);
-    handOver.caseNumber = savedCaseNumber;
-    caseOptions.bypassOption = BYPASS_NONE;
-    caseOptions.secondPersonExcluded = 1;
-    caseOptions.analysisType = ANALYSIS_US;
-    caseOptions.educationChildCount = 0;
-    caseOptions.firstNameForReports.clear();
-    caseOptions.spouseNameForReports.clear();
-    SaveCaseOptions();
-    SaveCaseControls();
+    if (handOver.actionCode == ACTION_DELETION_DONE) {
+      handOver.actionCode = ACTION_CASE_DELETED;
+      handOver.printChoice = STATUS_CASE_DELETED;
+      PaintScreenFrame(handOver, FrameForm::kCaseDeletion, pal);
+      PrintBlanks(3, 3, 40, pal.black, pal.white);
+      handOver.caseNumber = savedCaseNumber;
+      caseOptions.bypassOption = BYPASS_NONE;
+      caseOptions.secondPersonExcluded = 1;
+      caseOptions.analysisType = ANALYSIS_US;
+      caseOptions.educationChildCount = 0;
+      caseOptions.firstNameForReports.clear();
+      caseOptions.spouseNameForReports.clear();
+      SaveCaseOptions();
+      SaveCaseControls();
+    }
+    deletion.Commit();
   }
 
   MouseHide();

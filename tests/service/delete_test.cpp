@@ -50,7 +50,8 @@ ValueRecord ValuesOfRecord(const std::string& f, int c) {
 Snapshot TakeSnapshot() {
   Snapshot files;
   for (const auto& entry : std::filesystem::directory_iterator("."))
-    files[entry.path().filename().string()] = plat::ReadWholeFile(entry.path().filename().string());
+    if (entry.is_regular_file())
+      files[entry.path().filename().string()] = plat::ReadWholeFile(entry.path().filename().string());
   return files;
 }
 
@@ -260,6 +261,25 @@ TEST_F(CaseDeletionTest, ADamagedCaseNumberDeletesCaseOne) {
     EXPECT_EQ(ReadCaseOptionsRecord(1).firstNameForReports, "");
     EXPECT_EQ(NewCaseFlagValue(ReadCaseHeader()), 1);
   }
+}
+
+// A file that cannot be written (here a directory in the way of a result
+// file) stops the deletion before any file changed: the case stays whole.
+TEST_F(CaseDeletionTest, AFailedDeletionLeavesTheCaseAsItWas) {
+  std::filesystem::remove(kResultsFile2);
+  std::filesystem::create_directory(kResultsFile2);
+  const Snapshot before = TakeSnapshot();
+  session.script.Keys({WIN_KEY_TAB, WIN_KEY_ENTER});
+  plat::SessionResult result = session.Run("TRAKT6", "VTALVO");
+  EXPECT_EQ(result.how, plat::SessionResult::kError);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.message.find("vmas2.dat: Is a directory"), std::string::npos) << result.message;
+  const Snapshot after = TakeSnapshot();
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : after)
+    if (before.count(name) == 0 || before.at(name) != bytes) changed.push_back(name);
+  EXPECT_EQ(changed, std::vector<std::string>{});
+  EXPECT_EQ(after.size(), before.size());
 }
 
 TEST_F(CaseDeletionTest, TwoDeletionsInARowLeaveTheSameBytes) {
