@@ -7,6 +7,7 @@
 #include "common/screen_frame.h"
 #include "common/value_record.h"
 #include "platform/kit.h"
+#include "platform/record_file.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 
@@ -124,8 +125,13 @@ void DataInputModule::RunInputModule() {
 void DataInputModule::LeaveProgram() {
   if (saveOnExit == 1) {
     handOver.actionCode = ACTION_RECOMPUTE;
-    SaveInput();
-    SaveControlRecords();
+    {
+      // The input and the hand-over that asks for its recompute land together.
+      plat::SaveBatch save;
+      SaveInput();
+      SaveControlRecords();
+      save.Commit();
+    }
     StartProgram(params.saveSwitch);
   }
   // Leaving without saving writes nothing: the case's files stay as they were.

@@ -6,6 +6,7 @@
 #include "common/screen_frame.h"
 #include "main/screen_text.h"
 #include "platform/kit.h"
+#include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 
@@ -62,6 +63,9 @@ void VtalvoProgram::CheckInstallation() {
     SaveHandOver();
     StartProgram("TRAKt3");
   }
+  // A session that ended between a data-input save and its recompute handed
+  // back the recompute itself: it runs first, as the save would have run it.
+  if (handOver.actionCode == ACTION_RECOMPUTE && plat::FirstProgramOfSession()) StartProgram("TRAKt3");
   RunMainLoop();
 }
 

@@ -95,6 +95,8 @@ bool SyncSavedFilesOf(SessionResult& result) {
   }
 }
 
+int g_programsStarted = 0;
+
 SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions& options) {
   SessionResult result;
   std::string next = firstProgram;
@@ -120,6 +122,7 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
       return result;
     }
     result.road.push_back(name);
+    g_programsStarted = count + 1;
     for (auto& hook : StartHooks()) hook();
     if (HasBackend()) TheBackend().ProgramStarted(name);
     try {
@@ -163,10 +166,13 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
 
 SessionResult RunSession(const std::string& firstProgram, const SessionOptions& options) {
   SessionResult result = RunPrograms(firstProgram, options);
+  g_programsStarted = 0;
   FlushPrinterQuietly();
   SyncSavedFilesOf(result);
   return result;
 }
+
+bool FirstProgramOfSession() { return g_programsStarted == 1; }
 
 }  // namespace plat
 

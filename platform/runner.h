@@ -58,6 +58,9 @@ struct SessionResult {
 
 // Runs the session from the named program with the installed back-end.
 SessionResult RunSession(const std::string& firstProgram, const SessionOptions& options = {});
+// True while the running program is the first of its session (started by the
+// user, not by a switch): what the files hold was left by an earlier session.
+bool FirstProgramOfSession();
 
 }  // namespace plat
 

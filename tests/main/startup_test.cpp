@@ -88,6 +88,25 @@ INSTANTIATE_TEST_SUITE_P(
                       HandedBack{ACTION_PRINT, PRINT_TUTORIAL_CHECKLIST,
                                  "Guides-Print Tutorial Ck-List"}));
 
+// A session killed after a budget save and before its recompute left the new
+// input and the hand-over asking for the recompute, with the old results. The
+// next start runs the recompute first, and once only.
+TEST_F(MainProgramTest, ARecomputeLeftByAnEndedSessionRunsFirst) {
+  HandOverRecord h = Installed();
+  h.actionCode = ACTION_RECOMPUTE;
+  h.subjectCode = SUBJECT_BUDGET;
+  WriteControl(h);
+  ValueRecord budget;
+  budget[1] = 4000;
+  budget[2] = 1500;
+  WriteValueRecord(kBudgetInputFile, 1, budget);
+  SessionResult r = RunMain();
+  ASSERT_EQ(r.how, SessionResult::kScriptExhausted) << Where(r);
+  EXPECT_EQ(r.road, (std::vector<std::string>{"VTALVO", "TRAKT3", "VTALVO"}));
+  EXPECT_EQ(Text(2, 50, 27), "Summary and Management Menu");
+  EXPECT_EQ(Text(6, 5, 39), "[Budget]:(Over/-Short):......      5500") << Row(6);
+}
+
 TEST_F(MainProgramTest, HandedBackExitEndsTheSessionWithoutTheInstallationTest) {
   HandOverRecord h;  // setupMarker 0: the exit still comes first
   h.actionCode = ACTION_EXIT;
