@@ -18,6 +18,9 @@ constexpr int kCancelRow = 5;
 constexpr const char* kEscCancelSpot = "[Esc=Cancel]";
 constexpr const char* kReadyMark = "|  Ready |";
 
+constexpr const char* kNotReadyText = "Printer Error Detected - Can Not Print ";
+constexpr size_t kStatusWidth = 72;  // row 23, columns 6 to 77
+
 const std::vector<std::string> kPrinterAlertLines = {
     " ",
     " -------------------------------|",
@@ -51,24 +54,29 @@ void PrintPipeline::StatusRows(std::string_view text) {
   PrintAt(23, 6, text, colors_.black, colors_.white);
 }
 
+bool PrintPipeline::PrinterAlert(std::string_view statusText) {
+  Beep();
+  if (alertForm_.blankEscSpot) PrintBlanks(kCancelRow, 57, 12, colors_.white, colors_.brown);
+  StatusRows(statusText.substr(0, kStatusWidth));
+  PrintBlanks(22, 4, 74, colors_.white, colors_.blue);
+  if (alertForm_.monochromeHint)
+    PrintAt(22, 16, "TAB to Choice (Not<>), Then Enter(Return)" + kEnterSymbol + "=Select ",
+            colors_.brightWhite, colors_.blue);
+  else
+    PrintAt(22, 20, "TAB to Choice, Then Enter(Return)" + kEnterSymbol + "=Select ",
+            colors_.brightWhite, colors_.blue);
+  MouseSetPos(18, 16);
+  int button = AlertBox(8, 11, kPrinterAlertLines, " Printer ERROR Detected ", 1, WIN_FRAME_DOUBLE,
+                        "CANCEL Print", "Continue Print", "", colors_.black, colors_.red,
+                        colors_.brightWhite);
+  return button == 2;
+}
+
 bool PrintPipeline::CheckPrinterReady(const PrinterAlertForm& form) {
+  alertForm_ = form;
   for (;;) {
     if (SysPrinterStatus(kPrinterPort) == -1) return true;
-    Beep();
-    if (form.blankEscSpot) PrintBlanks(kCancelRow, 57, 12, colors_.white, colors_.brown);
-    StatusRows("Printer Error Detected - Can Not Print ");
-    PrintBlanks(22, 4, 74, colors_.white, colors_.blue);
-    if (form.monochromeHint)
-      PrintAt(22, 16, "TAB to Choice (Not<>), Then Enter(Return)" + kEnterSymbol + "=Select ",
-              colors_.brightWhite, colors_.blue);
-    else
-      PrintAt(22, 20, "TAB to Choice, Then Enter(Return)" + kEnterSymbol + "=Select ",
-              colors_.brightWhite, colors_.blue);
-    MouseSetPos(18, 16);
-    int button = AlertBox(8, 11, kPrinterAlertLines, " Printer ERROR Detected ", 1, WIN_FRAME_DOUBLE,
-                          "CANCEL Print", "Continue Print", "", colors_.black, colors_.red,
-                          colors_.brightWhite);
-    if (button != 2) return false;
+    if (!PrinterAlert(kNotReadyText)) return false;
   }
 }
 
@@ -97,6 +105,7 @@ int PrintPipeline::PhysicalLines(int column) const {
 }
 
 void PrintPipeline::Text(std::string_view text) {
+  if (cancelled_) return;
   for (char c : text) {
     if (c == '\n') {
       linesOnPage_ += PhysicalLines(column_);
@@ -135,7 +144,14 @@ void PrintPipeline::FinishPage(std::string_view footerLine) {
   Flush();
 }
 
-void PrintPipeline::Flush() { PrinterFlush(); }
+void PrintPipeline::Flush() {
+  std::string reason;
+  while (!cancelled_ && !PrinterWrite(reason)) {
+    // A printer that fails once the job has started is reported as one that is not ready.
+    if (!PrinterAlert("Printer Error Detected - Can Not Print: " + reason)) cancelled_ = true;
+  }
+  if (cancelled_) PrinterDiscard();
+}
 
 void PrintPipeline::PrintPageHeader() {
   job_.separatorLine = std::string(68, '_');
@@ -173,6 +189,10 @@ PrintPipeline::JobEnd PrintPipeline::RunPrintJob(const PrintJobParams& params,
                                                    plat::NumText(job_.pageCount) + "Pages";
     PrintAt(params.counterRow, params.counterCol, counter, colors_.brightWhite, colors_.blue);
     printPage(*this);
+    if (cancelled_) {
+      EndPrintJob();
+      return JobEnd::kCancelled;
+    }
     if (job_.pageNumber >= job_.pageCount) break;
     if (!WaitForGo(params.nextPage)) {
       EndPrintJob();
@@ -180,7 +200,7 @@ PrintPipeline::JobEnd PrintPipeline::RunPrintJob(const PrintJobParams& params,
     }
   }
   EndPrintJob();
-  return JobEnd::kPrinted;
+  return cancelled_ ? JobEnd::kCancelled : JobEnd::kPrinted;
 }
 
 void PrintPipeline::EndPrintJob() {

@@ -64,6 +64,9 @@ class PrintPipeline {
   // Asks the printer; while it is not ready shows the alert. True when ready,
   // false when the user chose "CANCEL Print" or Esc.
   bool CheckPrinterReady(const PrinterAlertForm& form);
+  // True once the printer failed during the job and the user cancelled it in
+  // the alert: nothing more is printed.
+  bool cancelled() const { return cancelled_; }
   // The printer type's start line: ESC "*0" (3, 4), ESC "*1" (5, 6), else empty.
   // It is the first line of the job's first page.
   void SendStartLine();
@@ -88,7 +91,9 @@ class PrintPipeline {
   // exact length; the first of them ends the footer. Writes the page out.
   void FinishPage(std::string_view footerLine);
   int linesOnPage() const { return linesOnPage_; }
-  // Writes out what was printed (a cancelled job keeps what was sent).
+  // Writes out what was printed (a cancelled job keeps what was sent). While
+  // the printer fails the alert names the reason: "Continue Print" tries
+  // again, "CANCEL Print" or Esc cancels the job.
   void Flush();
 
   // ---- the frame pieces of the form pages ----
@@ -112,10 +117,14 @@ class PrintPipeline {
  private:
   int PhysicalLines(int column) const;
   void StatusRows(std::string_view text);
+  // The printer alert with its status text; true for "Continue Print".
+  bool PrinterAlert(std::string_view statusText);
 
   int printerType_;
   ScreenPalette colors_;
   PrintJobState job_;
   int linesOnPage_ = 0;
   int column_ = 0;
+  PrinterAlertForm alertForm_;
+  bool cancelled_ = false;
 };

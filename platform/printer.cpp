@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -63,28 +64,37 @@ void PrinterLine(std::string_view text) {
   PrinterSend("\r\n");
 }
 
-void PrinterFlush() {
+bool PrinterWrite(std::string& reason) {
   plat::PrinterState& p = plat::State();
-  if (p.pending.empty()) return;
-  // Taken out first: bytes that failed to print are not tried again at the session's end.
-  std::string page;
-  page.swap(p.pending);
+  if (p.pending.empty()) return true;
+  // Without this a file-size limit kills the process instead of failing the write.
+  static const bool ignoreSizeSignal = (std::signal(SIGXFSZ, SIG_IGN), true);
+  (void)ignoreSizeSignal;
   std::string dest = plat::PrinterDestination();
-  int fd = ::open(dest.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
-  if (fd < 0) FatalSessionError("Cannot print to " + dest + ": " + std::strerror(errno));
-  const char* data = page.data();
-  size_t size = page.size();
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      FatalSessionError("Cannot print to " + dest + ": " + std::strerror(saved));
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
+  int fd = ::open(dest.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  size_t written = 0;
+  int error = fd < 0 ? errno : 0;
+  while (error == 0 && written < p.pending.size()) {
+    ssize_t n = ::write(fd, p.pending.data() + written, p.pending.size() - written);
+    if (n < 0 && errno != EINTR) error = errno;
+    if (n == 0) error = EIO;
+    if (n > 0) written += static_cast<size_t>(n);
   }
-  ::close(fd);
-  if (plat::HasBackend()) plat::TheBackend().Printed(page);
+  if (fd >= 0 && ::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  // What reached the printer is not sent again.
+  if (written > 0 && plat::HasBackend()) plat::TheBackend().Printed(std::string_view(p.pending).substr(0, written));
+  p.pending.erase(0, written);
+  if (error == 0) return true;
+  reason = std::strerror(error);
+  return false;
+}
+
+void PrinterDiscard() { plat::State().pending.clear(); }
+
+void PrinterFlush() {
+  std::string reason;
+  if (PrinterWrite(reason)) return;
+  // Not tried again at the session's end.
+  PrinterDiscard();
+  FatalSessionError("Cannot print to " + plat::PrinterDestination() + ": " + reason);
 }

@@ -10,7 +10,12 @@ int SysPrinterStatus(int port);
 void PrinterSend(std::string_view bytes);
 // A line and its CR LF.
 void PrinterLine(std::string_view text);
-// Writes out what the current page holds.
+// Writes out what the current page holds. False when the printer fails (the
+// system's reason in reason): what was not printed stays for another try.
+bool PrinterWrite(std::string& reason);
+// Drops what was not printed (a cancelled job).
+void PrinterDiscard();
+// Writes out what the current page holds; a failure drops it and ends the session.
 void PrinterFlush();
 
 namespace plat {

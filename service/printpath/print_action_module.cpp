@@ -78,6 +78,7 @@ void Trakt2Program::RunPrintActionModule() {
     PrintAt(16, 46, "Cover Sheet Page  ", kBrightWhite, kBlue);
     if (!WaitForPrintGo()) return;
     PrintCoverSheet();
+    if (pipeline_->cancelled()) return;
   }
   ShowStepTitle();
   SetJobTexts();

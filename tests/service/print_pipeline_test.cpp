@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/convert.h"
 #include "platform/keys.h"
+#include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "tests/support/print_test_util.h"
@@ -159,29 +163,43 @@ TEST(PrintPipeline, ContinuousTypesRunOnUnlessAnEscIsWaiting) {
   }
 }
 
-TEST(PrintPipeline, PrinterNotReadyShowsTheAlertUntilCancelled) {
+// A printer that is not ready, or one that fails while the job prints (a full
+// device): the alert until cancelled, the failure's reason on the status row;
+// "Continue Print" asks or tries the page again. Nothing is left to print.
+TEST(PrintPipeline, PrinterNotReadyOrFailingShowsTheAlertUntilCancelled) {
   struct Case {
     const char* name;
+    const char* printer;  // "" for a path that cannot be opened
     std::vector<int> keys;
     int alerts;
+    const char* status;
   };
+  const char* notReady = "Printer Error Detected - Can Not Print ";
+  const char* full = "Printer Error Detected - Can Not Print: No space left on device";
   const Case cases[] = {
-      {"CANCEL Print", {WIN_KEY_ENTER}, 1},
-      {"Esc", {WIN_KEY_ESC}, 1},
-      {"Continue Print while not ready, then Esc", {WIN_KEY_TAB, WIN_KEY_ENTER, WIN_KEY_ESC}, 2},
+      {"CANCEL Print", "", {WIN_KEY_ENTER}, 1, notReady},
+      {"Esc", "", {WIN_KEY_ESC}, 1, notReady},
+      {"Continue Print while not ready, then Esc", "", {WIN_KEY_TAB, WIN_KEY_ENTER, WIN_KEY_ESC}, 2, notReady},
+      {"a full device, CANCEL Print", "/dev/full", {WIN_KEY_ENTER}, 1, full},
+      {"a full device, Continue Print, then Esc", "/dev/full", {WIN_KEY_TAB, WIN_KEY_ENTER, WIN_KEY_ESC}, 2, full},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (*c.printer != '\0' && ::access(c.printer, W_OK) != 0) continue;
     ScriptedSession session;
-    ::setenv("TALVO_PRINTER", (session.dir.path() / "no-such-dir" / "lpt1").c_str(), 1);
+    std::string printer = *c.printer != '\0' ? c.printer : (session.dir.path() / "no-such-dir" / "lpt1").string();
+    ::setenv("TALVO_PRINTER", printer.c_str(), 1);
     for (int k : c.keys) session.script.Key(k);
     PrintPipeline pipeline(1);
     EXPECT_EQ(RunTwoPageForm(pipeline), PrintPipeline::JobEnd::kCancelled);
     EXPECT_EQ(session.script.beeps, c.alerts);
-    EXPECT_TRUE(session.script.printed.empty());
-    EXPECT_EQ(session.Text(23, 6, 39), "Printer Error Detected - Can Not Print ");
+    EXPECT_EQ(session.script.pending(), 0u);
+    EXPECT_EQ(session.Text(23, 6, 72), plat::PadRight(c.status, 72));
     EXPECT_EQ(session.Text(22, 20, 33), "TAB to Choice, Then Enter(Return)");
     EXPECT_EQ(session.Text(22, 53, 11), "\x11\xC4\xD9=Select ");
+    ::setenv("TALVO_PRINTER", (session.dir.path() / "lpt1").c_str(), 1);
+    PrinterFlush();
+    EXPECT_TRUE(session.script.printed.empty());
     ::unsetenv("TALVO_PRINTER");
   }
 }

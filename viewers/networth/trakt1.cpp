@@ -78,7 +78,7 @@ void Trakt1Program::RunPrintJob() {
     if (checkUp) PrintCheckUpPage(p, handOver.caseNumber, previousCheckUp);
     else PrintTutorialPage(p);
     // A check-up counts as printed once its first page went out.
-    if (checkUp && p.job().pageNumber == 1) checkUpPrinted = true;
+    if (checkUp && p.job().pageNumber == 1 && !p.cancelled()) checkUpPrinted = true;
   });
   ReturnToSummaryMenu();
 }
