@@ -257,7 +257,9 @@ TEST_F(CaseDeletionTest, ADamagedCaseNumberDeletesCaseOne) {
       EXPECT_EQ(ValuesOfRecord(f, 2), SeededValues(2)) << f;
     }
     for (const auto& [name, bytes] : TakeSnapshot())
-      if (name != kHandOverFile) EXPECT_EQ(bytes.size(), before.at(name).size()) << name;
+      if (name != kHandOverFile) {
+        EXPECT_EQ(bytes.size(), before.at(name).size()) << name;
+      }
     EXPECT_EQ(ReadCaseOptionsRecord(1).firstNameForReports, "");
     EXPECT_EQ(NewCaseFlagValue(ReadCaseHeader()), 1);
   }
