@@ -35,7 +35,7 @@ class TerminalBackend : public Backend {
 
   void Present(const Screen& screen) override {
     if (!modes_.Active()) return;
-    modes_.Resumed();
+    if (modes_.Resumed()) display_.Redraw();
     display_.Present(screen);
   }
 
@@ -54,7 +54,7 @@ class TerminalBackend : public Backend {
       timeout(wait);
       wint_t code = 0;
       int got = get_wch(&code);
-      modes_.Resumed();
+      if (modes_.Resumed()) display_.Redraw();
       if (got != ERR) {
         terminal::Decoded d = input_.Decode(got, code);
         switch (d.what) {
@@ -65,7 +65,7 @@ class TerminalBackend : public Backend {
           case terminal::Decoded::kInterrupt: std::raise(SIGINT); break;
           case terminal::Decoded::kSuspend:
             modes_.Suspend();
-            modes_.Resumed();
+            if (modes_.Resumed()) display_.Redraw();
             break;
           case terminal::Decoded::kUnstorable: Beep(); break;
           case terminal::Decoded::kNothing: break;
@@ -85,7 +85,10 @@ class TerminalBackend : public Backend {
 
   int DisplayType() override { return display_.Mono() ? 1 : 3; }
 
-  void Restore() override { modes_.Release(); }
+  void Restore() override {
+    if (modes_.Active()) display_.Leave();
+    modes_.Release();
+  }
 
  private:
   terminal::Modes modes_;

@@ -5,14 +5,19 @@
 #endif
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <term.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/cp437.h"
+#include "platform/terminal_modes.h"
 
 // term.h defines these as macros over the current terminal; we need neither name.
 #undef lines
@@ -99,124 +104,129 @@ bool SetUpLocale() {
   return LocaleIsUtf8();
 }
 
+namespace {
+
+// A terminfo string as it stands (parameters and padding not yet worked out).
+std::string Raw(const char* name) {
+  char* cap = tigetstr(const_cast<char*>(name));
+  return cap == nullptr || cap == reinterpret_cast<char*>(-1) ? "" : cap;
+}
+
+bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+
+// The terminal's strings for the painter, from the terminfo entry ncurses loaded
+// (which places the cursor: the modes refuse a terminal that cannot).
+TermStrings ReadTermStrings(bool wantColour, bool unicode) {
+  TermStrings s;
+  s.clear = CapString("clear");
+  s.normal = CapString("sgr0");
+  s.bold = CapString("bold");
+  s.reverse = CapString("rev");
+  s.hideCursor = CapString("civis");
+  s.showCursor = CapString("cnorm");
+  s.marginsOff = CapString("rmam");
+  s.marginsOn = CapString("smam");
+  s.lastCellScrolls = Flag("am") && !Flag("xenl");
+  const std::string cup = Raw("cup");
+  s.moveTo = [cup](int row, int col) { return Padded(tiparm(cup.c_str(), row - 1, col - 1)); };
+  const std::string acsc = Raw("acsc");
+  s.lineDrawOn = CapString("smacs");
+  s.lineDrawOff = CapString("rmacs");
+  if (!unicode && !s.lineDrawOn.empty())
+    for (size_t i = 0; i + 1 < acsc.size(); i += 2)
+      s.lineChars[static_cast<unsigned char>(acsc[i]) & 127] = acsc[i + 1];
+
+  const int colours = tigetnum(const_cast<char*>("colors"));
+  std::string setaf = Raw("setaf");
+  std::string setab = Raw("setab");
+  // The older strings count colours in the PC's order.
+  const bool ansi = !setaf.empty() && !setab.empty();
+  if (!ansi) {
+    setaf = Raw("setf");
+    setab = Raw("setb");
+  }
+  s.colour = wantColour && colours >= 8 && !setaf.empty() && !setab.empty();
+  if (!s.colour) return s;
+  s.sixteen = colours >= 16;
+  for (int pc = 0; pc < 16; ++pc) {
+    int n = ansi ? kCursesColour[pc & 7] + (pc >= 8 ? 8 : 0) : pc;
+    if (pc < 8 || s.sixteen) s.foreground[pc] = Padded(tiparm(setaf.c_str(), n));
+    if (pc < 8) s.background[pc] = Padded(tiparm(setab.c_str(), n));
+  }
+  return s;
+}
+
+// All of it, in as few writes as the terminal takes.
+void WriteAll(const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{STDOUT_FILENO, POLLOUT, 0};
+      ::poll(&p, 1, 100);
+    } else {
+      return;  // the terminal is gone
+    }
+  }
+}
+
+}  // namespace
+
 void Display::SetUp(bool unicode) {
-  unicode_ = unicode;
-  acsHas_.fill(false);
-  const char* acsc = tigetstr(const_cast<char*>("acsc"));
-  if (!unicode_ && acsc != nullptr && acsc != reinterpret_cast<char*>(-1))
-    for (size_t i = 0; acsc[i] != '\0' && acsc[i + 1] != '\0'; i += 2)
-      acsHas_[static_cast<unsigned char>(acsc[i]) & 127] = true;
-  SetUpColours();
+  TermStrings strings = ReadTermStrings(!EnvSet("NO_COLOR"), unicode);
+  mono_ = !strings.colour;
+  restoreColours_ = strings.normal + CapString("op");
+  painter_.emplace(std::move(strings), unicode);
+  // ncurses takes the cursor as hidden, so that it shows it again when it ends.
   curs_set(0);
-  clear();  // the one clear of the session
-  refresh();
-  shadow_.assign(kRows * kCols, Cell{});
   CheckSize();
 }
 
 void Display::Present(const Screen& screen) {
   last_ = &screen;
-  if (tooSmall_) {
-    ShowNotice();
-    return;
-  }
-  for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kCols; ++c) {
-      Cell cell = screen.At(r, c);
-      Cell& shown = shadow_[(r - 1) * kCols + (c - 1)];
-      if (shadowValid_ && shown == cell) continue;
-      DrawCell(r, c, cell);
-      shown = cell;
-    }
-  shadowValid_ = true;
-  if (screen.cursorVisible() && screen.cursorRow() >= 1 && screen.cursorRow() <= kRows &&
-      screen.cursorCol() >= 1 && screen.cursorCol() <= kCols) {
-    curs_set(1);
-    move(screen.cursorRow() - 1, screen.cursorCol() - 1);
-  } else {
-    curs_set(0);
-  }
-  refresh();
-}
-
-void Display::SetUpColours() {
-  mono_ = EnvSet("NO_COLOR") || !has_colors();
-  if (mono_) return;
-  start_color();
-  sixteen_ = COLORS >= 16 && COLOR_PAIRS > 128;  // else 8 colours, bright ones bold
-  const int combos = sixteen_ ? 128 : 64;
-  if (COLOR_PAIRS > combos) {
-    pairBase_ = 1;
-  } else if (COLOR_PAIRS == combos && !sixteen_) {
-    // Pair 0 cannot be defined, only assumed: it becomes black on black.
-    pairBase_ = 0;
-    assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-  } else {
-    mono_ = true;
-    return;
-  }
-  const int fgCount = sixteen_ ? 16 : 8;
-  for (int bg = 0; bg < 8; ++bg)
-    for (int fg = 0; fg < fgCount; ++fg) {
-      int pair = pairBase_ + bg * fgCount + fg;
-      if (pair == 0) continue;
-      short f = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
-      init_pair(static_cast<short>(pair), f, kCursesColour[bg]);
-    }
-}
-
-void Display::DrawCell(int row, int col, Cell cell) {
-  wchar_t text[2] = {Glyph(cell.ch, unicode_), L'\0'};
-  attr_t attrs = A_NORMAL;
-  if (char letter = unicode_ ? 0 : AcsLetter(cell.ch); letter != 0 && acsHas_[letter]) {
-    chtype acs = NCURSES_ACS(letter);
-    text[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
-    attrs |= acs & A_ATTRIBUTES;
-  }
-  short pair = 0;
-  if (mono_) {
-    MonoLook look = MonoAttributes(cell.attr);
-    if (look.reverse) attrs |= A_REVERSE;
-    if (look.bold) attrs |= A_BOLD;
-  } else {
-    int fg = AttrFg(cell.attr);
-    int bg = AttrBg(cell.attr);
-    if (sixteen_) {
-      pair = static_cast<short>(pairBase_ + bg * 16 + fg);
-    } else {
-      pair = static_cast<short>(pairBase_ + bg * 8 + (fg & 7));
-      if (fg >= 8) attrs |= A_BOLD;
-    }
-  }
-  cchar_t cc;
-  setcchar(&cc, text, attrs, pair, nullptr);
-  mvadd_wch(row - 1, col - 1, &cc);  // ERR at the last cell only means no wrap
+  if (tooSmall_) return;
+  WriteAll(painter_->Paint(screen));
 }
 
 void Display::CheckSize() {
+  // ncurses has resized its own (blank) picture: keep it from being sent.
+  untouchwin(stdscr);
   bool small = LINES < kRows || COLS < kCols;
   if (small) {
     tooSmall_ = true;
     ShowNotice();
     return;
   }
-  if (tooSmall_ || !shadowValid_) {
+  if (tooSmall_) {
     tooSmall_ = false;
-    shadowValid_ = false;
-    clear();
-    if (last_ != nullptr) Present(*last_);
+    Redraw();
   }
 }
 
+void Display::Redraw() {
+  if (tooSmall_) {
+    ShowNotice();
+    return;
+  }
+  painter_->Invalidate();
+  if (last_ != nullptr) Present(*last_);
+}
+
 void Display::ShowNotice() {
-  shadowValid_ = false;
-  erase();
   std::string notice = SizeNotice(LINES, COLS);
   if (static_cast<int>(notice.size()) > COLS) notice.resize(COLS > 0 ? COLS : 0);
-  attrset(A_NORMAL);
-  mvaddstr(0, 0, notice.c_str());
-  curs_set(0);
-  refresh();
+  WriteAll(painter_->Notice(notice));
+}
+
+void Display::Leave() {
+  if (!painter_) return;
+  WriteAll(restoreColours_);
+  // From wherever the cursor is to the last row, and ncurses knows it is there.
+  mvcur(-1, -1, LINES - 1, 0);
 }
 
 }  // namespace terminal

@@ -1,12 +1,12 @@
 // Terminal back-end, display: the 80 x 25 cells drawn as the terminal's
 // characters and colours, and the notice while the terminal is too small.
 #pragma once
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/screen.h"
+#include "platform/terminal_painter.h"
 
 namespace plat {
 namespace terminal {
@@ -31,30 +31,31 @@ std::string SizeNotice(int lines, int cols);
 // Picks the character set from the locale before ncurses starts; true for UTF-8.
 bool SetUpLocale();
 
+// Draws on the terminal itself, one write per refresh; ncurses only reads the
+// keyboard and sets the terminal's modes, so its own picture stays blank and
+// is never sent.
 class Display {
  public:
-  // After ncurses has started: colours, then the one clear of the session.
+  // After ncurses has started: the terminal's strings and colours.
   void SetUp(bool unicode);
-  // Draws what changed since the last call (everything after a clear).
+  // Draws what changed since the last call (a clear and everything at first).
   void Present(const Screen& screen);
   // After a resize: the notice while too small, else the whole screen again.
   void CheckSize();
+  // The whole screen again, once ncurses has taken the terminal up anew.
+  void Redraw();
+  // Plain colours and the cursor on the last row, before ncurses ends.
+  void Leave();
   bool TooSmall() const { return tooSmall_; }
   bool Mono() const { return mono_; }
 
  private:
-  void SetUpColours();
-  void DrawCell(int row, int col, Cell cell);
   void ShowNotice();
 
-  bool unicode_ = true;
-  std::array<bool, 128> acsHas_{};  // the line-drawing letters the terminal has
   bool mono_ = false;
-  bool sixteen_ = false;
-  int pairBase_ = 1;
   bool tooSmall_ = false;
-  bool shadowValid_ = false;
-  std::vector<Cell> shadow_;
+  std::optional<ScreenPainter> painter_;
+  std::string restoreColours_;
   const Screen* last_ = nullptr;
 };
 

@@ -45,14 +45,7 @@ int Collect(int ch) {
   return ch;
 }
 
-// Through terminfo's output routine, so that padding such as $<2> is not sent as text.
-void AppendCap(std::string& out, const char* name) {
-  char* cap = tigetstr(const_cast<char*>(name));
-  if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return;
-  g_collected = &out;
-  tputs(cap, 1, Collect);
-  g_collected = nullptr;
-}
+void AppendCap(std::string& out, const char* name) { out += CapString(name); }
 
 // Only async-signal-safe calls here.
 void EmergencyRestore() {
@@ -98,6 +91,22 @@ void OnSuspend(int) {
 }
 
 }  // namespace
+
+// Through terminfo's output routine, so that padding such as $<2> is not sent as text.
+std::string Padded(const char* text) {
+  std::string out;
+  if (text == nullptr) return out;
+  g_collected = &out;
+  tputs(text, 1, Collect);
+  g_collected = nullptr;
+  return out;
+}
+
+std::string CapString(const char* name) {
+  char* cap = tigetstr(const_cast<char*>(name));
+  if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return "";
+  return Padded(cap);
+}
 
 }  // namespace terminal
 

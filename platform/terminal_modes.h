@@ -14,6 +14,10 @@ namespace terminal {
 // What puts the current terminal back from any state the planner left it in,
 // as sent by a signal handler: padding already worked out.
 std::string RestoreSequence();
+// A string of the current terminal as it is sent, its padding worked out;
+// CapString names a terminfo string ("" where the terminal has none).
+std::string Padded(const char* text);
+std::string CapString(const char* name);
 
 class Modes {
  public:

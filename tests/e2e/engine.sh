@@ -42,10 +42,24 @@ fi
 
 row22="$(screen | sed -n 22p)"
 [ "${row22:6:9}" = "| Ready |" ] || fail "row 22 is not \"| Ready |\" from column 7: '$row22'"
-esc=$'\e'
-coloured="$(tm capture-pane -e -p -t e2e | sed -n 22p)"
-[[ "$coloured" == *"${esc}[37m${esc}[44m| Ready |"* || "$coloured" == *"${esc}[37;44m| Ready |"* ]] ||
-  fail "\"| Ready |\" is not white on blue: $(printf '%s' "$coloured" | cat -v)"
+# The foreground and background codes in force where a text first stands on
+# rows 1 to row: the capture sends only what changed since the cell before it,
+# across rows too.
+colours_at() {
+  local row="$1" text="$2" prefix code fg=39 bg=49
+  prefix="$(tm capture-pane -e -p -t e2e | sed -n "1,${row}p")"
+  prefix="${prefix%%"$text"*}"
+  for code in $(printf '%s' "$prefix" | grep -oE $'\e\\[[0-9;]*m' | sed -E 's/^.\[//; s/m$//; s/^$/0/; s/;/ /g'); do
+    case "$code" in
+      0) fg=39 bg=49 ;;
+      3[0-79] | 9[0-7]) fg="$code" ;;
+      4[0-79] | 10[0-7]) bg="$code" ;;
+    esac
+  done
+  echo "$fg;$bg"
+}
+[ "$(colours_at 22 '| Ready |')" = "37;44" ] ||
+  fail "\"| Ready |\" is not white on blue: $(colours_at 22 '| Ready |')"
 
 for f in vcat1.cat vcat2.cat vcat5.cat vcat6.cat vcat7.cat vcat9.cat; do
   if [ ! -f "$case_dir/$f" ]; then

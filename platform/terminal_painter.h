@@ -1,0 +1,81 @@
+// Terminal back-end, painting: the bytes that bring the terminal from what it
+// shows to the screen as it now stands, gathered so that one refresh leaves
+// in one write.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace plat {
+namespace terminal {
+
+// What the painter sends, from the terminal's description.
+struct TermStrings {
+  std::string clear;       // clears the screen, the cursor home
+  std::string normal;      // every attribute off
+  std::string bold;
+  std::string reverse;
+  std::string hideCursor;
+  std::string showCursor;
+  std::string marginsOff;  // around the last cell where it would scroll
+  std::string marginsOn;
+  bool lastCellScrolls = false;
+  // Where Unicode cannot be shown: the terminal's line-drawing set, by the letter
+  // AcsLetter gives (0 for none), and the strings that switch to it and back.
+  std::array<char, 128> lineChars{};
+  std::string lineDrawOn;
+  std::string lineDrawOff;
+  std::function<std::string(int row, int col)> moveTo;  // rows and columns from 1
+  // Colour strings by PC colour; without them the screen is drawn in black and white.
+  bool colour = false;
+  bool sixteen = false;  // bright foregrounds as colours of their own, else bold
+  std::array<std::string, 16> foreground;
+  std::array<std::string, 8> background;
+};
+
+class ScreenPainter {
+ public:
+  ScreenPainter(TermStrings strings, bool unicode);
+
+  // The bytes for what changed since the last paint; after Invalidate, a clear
+  // and every cell.
+  std::string Paint(const Screen& screen);
+  // The terminal no longer shows what was painted (a resize, a notice).
+  void Invalidate();
+  // The bytes that show a line of text alone on a cleared screen.
+  std::string Notice(const std::string& text);
+
+ private:
+  void MoveTo(std::string& out, int row, int col);
+  // How an attribute shows: colours (-1 for none, in black and white) and emphasis.
+  struct Look {
+    int fg = -1;
+    int bg = -1;
+    bool bold = false;
+    bool reverse = false;
+  };
+  Look LookOf(uint8_t attr) const;
+  void SetAttr(std::string& out, uint8_t attr);
+  void SetLineDraw(std::string& out, bool on);
+  void PutCell(std::string& out, int row, int col, Cell cell);
+
+  TermStrings s_;
+  bool unicode_;
+  bool lineDrawing_ = false;  // some glyphs come from the line-drawing set
+  bool valid_ = false;
+  std::vector<Cell> shown_;
+  int row_ = 0;        // where the terminal's cursor is; 0 when not known
+  int col_ = 0;
+  static constexpr int kUnknown = -1;
+  static constexpr int kPlain = -2;  // no colours or emphasis
+  int attr_ = kUnknown;  // the attribute in force
+  int cursorShown_ = -1;
+  int lineDraw_ = -1;  // the line-drawing set in use: 1, 0, or -1 when not known
+};
+
+}  // namespace terminal
+}  // namespace plat

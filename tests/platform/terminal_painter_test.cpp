@@ -1,0 +1,133 @@
+// The painter's bytes, with readable stand-ins for the terminal's strings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/screen.h"
+#include "platform/terminal_painter.h"
+
+namespace {
+
+using plat::MakeAttr;
+using plat::Screen;
+using plat::terminal::ScreenPainter;
+using plat::terminal::TermStrings;
+
+TermStrings Strings(bool colour = true, bool sixteen = true) {
+  TermStrings s;
+  s.clear = "<clear>";
+  s.normal = "<n>";
+  s.bold = "<b>";
+  s.reverse = "<r>";
+  s.hideCursor = "<hide>";
+  s.showCursor = "<show>";
+  s.moveTo = [](int row, int col) { return "<" + std::to_string(row) + "," + std::to_string(col) + ">"; };
+  s.colour = colour;
+  s.sixteen = sixteen;
+  for (int i = 0; i < 16; ++i) s.foreground[i] = "<f" + std::to_string(i) + ">";
+  for (int i = 0; i < 8; ++i) s.background[i] = "<k" + std::to_string(i) + ">";
+  return s;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(ScreenPainter, FirstPaintClearsOnceThenOnlyChangesGo) {
+  Screen screen;
+  screen.Fill(1, 1, 25, 80, 176, MakeAttr(0, 7));
+  ScreenPainter painter(Strings(), true);
+  std::string first = painter.Paint(screen);
+  EXPECT_EQ(first.rfind("<n><clear><f0><k7>", 0), 0u) << first.substr(0, 40);
+  EXPECT_EQ(Count(first, "<clear>"), 1u);
+  EXPECT_EQ(Count(first, "\xE2\x96\x91"), 2000u);  // every cell, as its picture
+  EXPECT_EQ(Count(first, "<f"), 1u);               // one colour change for one colour
+  // A full row ends where the terminal's cursor may wait to wrap: each next row is placed.
+  EXPECT_EQ(Count(first, ",1>"), 24u);
+  EXPECT_EQ(first.substr(first.size() - 6), "<hide>");
+
+  EXPECT_EQ(painter.Paint(screen), "");  // nothing changed, nothing sent
+}
+
+TEST(ScreenPainter, AChangeSendsItsPlaceWhatDiffersAndTheGlyph) {
+  Screen screen;
+  screen.Fill(1, 1, 25, 80, ' ', MakeAttr(15, 1));
+  ScreenPainter painter(Strings(), true);
+  painter.Paint(screen);
+
+  screen.Write(5, 10, "ab", MakeAttr(14, 1));  // a run needs one jump; the background stays
+  screen.Put(5, 13, 'c', MakeAttr(14, 1));     // past an unchanged cell: a jump
+  EXPECT_EQ(painter.Paint(screen), "<5,10><f14>ab<5,13>c");
+
+  screen.SetCursor(true, 5, 14);  // the cursor already stands there: only shown
+  EXPECT_EQ(painter.Paint(screen), "<show>");
+  screen.SetCursor(true, 7, 2);
+  EXPECT_EQ(painter.Paint(screen), "<7,2>");
+
+  painter.Invalidate();  // all again, after a clear
+  EXPECT_EQ(Count(painter.Paint(screen), "<clear>"), 1u);
+}
+
+TEST(ScreenPainter, BoldAndReverseEndOnlyWithAResetOfEverything) {
+  struct Case {
+    const char* name;
+    bool colour, sixteen;
+    uint8_t from, to;
+    const char* bytes;
+  } cases[] = {
+      {"sixteen colours: bright is a colour", true, true, MakeAttr(15, 1), MakeAttr(7, 1), "<f7>x"},
+      {"eight colours: bright is bold", true, false, MakeAttr(7, 1), MakeAttr(15, 1), "<b>x"},
+      {"eight colours: bold ends with a reset", true, false, MakeAttr(15, 1), MakeAttr(7, 1),
+       "<n><f7><k1>x"},
+      {"black and white: the lighter colour behind", false, false, MakeAttr(7, 0), MakeAttr(0, 7),
+       "<r>x"},
+      {"black and white: reverse ends with a reset", false, false, MakeAttr(0, 7), MakeAttr(15, 1),
+       "<n><b>x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen;
+    screen.Fill(1, 1, 25, 80, ' ', c.from);
+    ScreenPainter painter(Strings(c.colour, c.sixteen), true);
+    painter.Paint(screen);
+    screen.Put(3, 3, 'x', c.to);
+    EXPECT_EQ(painter.Paint(screen), std::string("<3,3>") + c.bytes);
+  }
+}
+
+TEST(ScreenPainter, TheLastCellDoesNotScrollTheScreen) {
+  Screen screen;
+  screen.Put(25, 80, 'Z', 0x07);
+  TermStrings s = Strings();
+  s.lastCellScrolls = true;
+  s.marginsOff = "<am off>";
+  s.marginsOn = "<am on>";
+  ScreenPainter painter(s, true);
+  std::string bytes = painter.Paint(screen);
+  EXPECT_NE(bytes.find("<am off>Z<am on>"), std::string::npos);
+
+  s.marginsOff = s.marginsOn = "";  // no way round: the cell is left out
+  ScreenPainter without(s, true);
+  EXPECT_EQ(without.Paint(screen).find('Z'), std::string::npos);
+}
+
+TEST(ScreenPainter, WithoutUnicodeTheLineDrawingSetOrAsciiLookAlikes) {
+  Screen screen;
+  screen.Write(1, 1, "\xC4\xB3" "A" "\xC4", 0x07);
+  ScreenPainter plain(Strings(), false);
+  EXPECT_EQ(plain.Paint(screen).find("-|A-"), std::string("<n><clear><f7><k0>").size());
+
+  TermStrings s = Strings();
+  s.lineChars['q'] = 'q';
+  s.lineChars['x'] = 'x';
+  s.lineDrawOn = "<acs>";
+  s.lineDrawOff = "</acs>";
+  ScreenPainter drawn(s, false);
+  std::string bytes = drawn.Paint(screen);
+  EXPECT_EQ(bytes.find("<acs>qx</acs>A<acs>q</acs> "), std::string("<n><clear><f7><k0>").size()) << bytes.substr(0, 60);
+  EXPECT_EQ(bytes.find('\xE2'), std::string::npos);
+}
+
+}  // namespace
