@@ -13,6 +13,7 @@ usage: bench/pty_bench.py [--runs N] [--build DIR]
 Needs dialog and vim (apt-get install dialog vim); strace is optional.
 """
 import argparse
+import codecs
 import fcntl
 import json
 import os
@@ -43,6 +44,167 @@ class Failed(Exception):
     pass
 
 
+class Vt:
+    """Just enough of a terminal to read the screen's text back: cursor
+    motion, erasing, repeats, insert and delete, scrolling."""
+
+    def __init__(self):
+        self.rows = [[" "] * COLS for _ in range(ROWS)]
+        self.r = self.c = 0
+        self.top, self.bottom = 0, ROWS - 1
+        self.wrap = False
+        self.saved = (0, 0)
+        self.last = " "
+        self.state, self.seq = "text", ""
+        self.decode = codecs.getincrementaldecoder("utf-8")(errors="replace").decode
+
+    def text(self):
+        return "\n".join("".join(row) for row in self.rows)
+
+    def scroll(self, n=1, up=True):
+        for _ in range(n):
+            if up:
+                del self.rows[self.top]
+                self.rows.insert(self.bottom, [" "] * COLS)
+            else:
+                del self.rows[self.bottom]
+                self.rows.insert(self.top, [" "] * COLS)
+
+    def newline(self):
+        if self.r == self.bottom:
+            self.scroll()
+        elif self.r < ROWS - 1:
+            self.r += 1
+
+    def put(self, ch):
+        if self.wrap:
+            self.c, self.wrap = 0, False
+            self.newline()
+        self.rows[self.r][self.c] = ch
+        self.last = ch
+        if self.c == COLS - 1:
+            self.wrap = True
+        else:
+            self.c += 1
+
+    def csi(self, final, params):
+        private = params.startswith("?")
+        nums = [int(x) if x.isdigit() else 0 for x in params.lstrip("?>").split(";")] if params else []
+        n = nums[0] if nums and nums[0] > 0 else 1
+        clamp = lambda v, hi: max(0, min(v, hi))
+        self.wrap = False
+        row = self.rows[self.r]
+        if private:
+            return
+        if final in "Hf":
+            self.r = clamp((nums[0] if nums and nums[0] else 1) - 1, ROWS - 1)
+            self.c = clamp((nums[1] if len(nums) > 1 and nums[1] else 1) - 1, COLS - 1)
+        elif final == "d":
+            self.r = clamp(n - 1, ROWS - 1)
+        elif final in "G`":
+            self.c = clamp(n - 1, COLS - 1)
+        elif final == "A":
+            self.r = clamp(self.r - n, ROWS - 1)
+        elif final == "B":
+            self.r = clamp(self.r + n, ROWS - 1)
+        elif final == "C":
+            self.c = clamp(self.c + n, COLS - 1)
+        elif final == "D":
+            self.c = clamp(self.c - n, COLS - 1)
+        elif final == "K":
+            mode = nums[0] if nums else 0
+            lo, hi = {0: (self.c, COLS), 1: (0, self.c + 1)}.get(mode, (0, COLS))
+            row[lo:hi] = [" "] * (hi - lo)
+        elif final == "J":
+            mode = nums[0] if nums else 0
+            if mode == 0:
+                row[self.c:] = [" "] * (COLS - self.c)
+                for r in range(self.r + 1, ROWS):
+                    self.rows[r] = [" "] * COLS
+            elif mode == 1:
+                row[:self.c + 1] = [" "] * (self.c + 1)
+                for r in range(self.r):
+                    self.rows[r] = [" "] * COLS
+            else:
+                self.rows = [[" "] * COLS for _ in range(ROWS)]
+        elif final == "X":
+            hi = min(COLS, self.c + n)
+            row[self.c:hi] = [" "] * (hi - self.c)
+        elif final == "b":
+            for _ in range(n):
+                self.put(self.last)
+        elif final == "@":
+            row[self.c:self.c] = [" "] * n
+            del row[COLS:]
+        elif final == "P":
+            del row[self.c:self.c + n]
+            row.extend([" "] * (COLS - len(row)))
+        elif final in "LM" and self.top <= self.r <= self.bottom:
+            for _ in range(n):
+                if final == "L":
+                    del self.rows[self.bottom]
+                    self.rows.insert(self.r, [" "] * COLS)
+                else:
+                    del self.rows[self.r]
+                    self.rows.insert(self.bottom, [" "] * COLS)
+        elif final in "ST":
+            self.scroll(n, up=final == "S")
+        elif final == "r":
+            self.top = (nums[0] if nums and nums[0] else 1) - 1
+            self.bottom = (nums[1] if len(nums) > 1 and nums[1] else ROWS) - 1
+            self.r = self.c = 0
+
+    def feed(self, data):
+        for ch in self.decode(data):
+            if self.state == "text":
+                if ch == "\x1b":
+                    self.state = "esc"
+                elif ch == "\r":
+                    self.c, self.wrap = 0, False
+                elif ch == "\n":
+                    self.wrap = False
+                    self.newline()
+                elif ch == "\b":
+                    self.c, self.wrap = max(0, self.c - 1), False
+                elif ch == "\t":
+                    self.c = min(COLS - 1, (self.c // 8 + 1) * 8)
+                elif ch >= " ":
+                    self.put(ch)
+            elif self.state == "esc":
+                self.state = "text"
+                if ch == "[":
+                    self.state, self.seq = "csi", ""
+                elif ch == "]":
+                    self.state = "osc"
+                elif ch in "()*+":
+                    self.state = "charset"
+                elif ch == "M":
+                    if self.r == self.top:
+                        self.scroll(up=False)
+                    elif self.r > 0:
+                        self.r -= 1
+                elif ch == "D":
+                    self.newline()
+                elif ch == "E":
+                    self.c = 0
+                    self.newline()
+                elif ch == "7":
+                    self.saved = (self.r, self.c)
+                elif ch == "8":
+                    self.r, self.c = self.saved
+            elif self.state == "csi":
+                if "@" <= ch <= "~":
+                    self.state = "text"
+                    self.csi(ch, self.seq)
+                else:
+                    self.seq += ch
+            elif self.state == "osc":
+                if ch in "\x07\x1b":
+                    self.state = "text" if ch == "\x07" else "esc"
+            elif self.state == "charset":
+                self.state = "text"
+
+
 class Pty:
     """One program on a pty of its own."""
 
@@ -54,11 +216,10 @@ class Pty:
             (os.POSIX_SPAWN_DUP2, slave, 0), (os.POSIX_SPAWN_DUP2, slave, 1),
             (os.POSIX_SPAWN_DUP2, slave, 2)])
         os.close(slave)
-        self.screen = b""
+        self.vt = Vt()
         self.ended = False
 
     def send(self, data):
-        self.screen = b""
         t = time.perf_counter()
         os.write(self.master, data)
         return t
@@ -72,11 +233,11 @@ class Pty:
         deadline = time.perf_counter() + TIMEOUT
         while True:
             now = time.perf_counter()
-            seen = marker is None or marker in self.screen
+            seen = marker is None or marker in self.vt.text()
             if seen and (self.ended or now - last >= quiet):
                 return last - since, count
             if now > deadline:
-                raise Failed(f"no {marker!r} in {self.screen[-400:]!r}")
+                raise Failed(f"no {marker!r} on the screen:\n{self.vt.text()}")
             wait = quiet - (now - last) if seen else 0.1
             ready, _, _ = select.select([self.master], [], [], max(wait, 0.001))
             if not ready:
@@ -92,7 +253,7 @@ class Pty:
                 continue
             last = time.perf_counter()
             count += len(data)
-            self.screen += data
+            self.vt.feed(data)
 
     def peak_kb(self):
         # Not the child's rusage: that would count the spawning process's memory too.
@@ -125,7 +286,7 @@ def talvo_enter_budget(p, values):
     for i, value in enumerate(values):
         for ch in value:
             p.key(ch.encode(), quiet=KEY_QUIET)
-        marker = b"Completed" if i == len(values) - 1 else None
+        marker = "Completed" if i == len(values) - 1 else None
         p.key(ENTER, marker, quiet=KEY_QUIET if marker is None else QUIET)
 
 
@@ -136,17 +297,17 @@ FIRST_BUDGET = ["4000", "2000", "", "800", "1200", "400", "200", "150", "300", "
 def prepare_case(talvo, case):
     """Installs a fresh case and saves a budget into it."""
     p = Pty([talvo, case])
-    p.settle(b"Installation")
-    p.key(ENTER, b"Summary and Management Menu")
-    p.key(ENTER, b"DataGuide Option")
-    p.key(ENTER, b"Input All Data Information")
+    p.settle("Installation")
+    p.key(ENTER, "Summary and Management Menu")
+    p.key(ENTER, "DataGuide Option")
+    p.key(ENTER, "Input All Data Information")
     talvo_enter_budget(p, FIRST_BUDGET)
-    p.key(ENTER, b"Summary and Management Menu")
+    p.key(ENTER, "Summary and Management Menu")
     quit_talvo(p)
 
 
 def quit_talvo(p):
-    p.key(b"\x1bx", b"Confirm Exit")
+    p.key(b"\x1bx", "Confirm Exit")
     p.send(b"x")
     p.wait()
 
@@ -155,19 +316,19 @@ def run_talvo(talvo, case, n):
     """One session: start, viewer, input page, one edit saved."""
     f = {}
     p = Pty([talvo, case])
-    f["start"], f["first screen bytes"] = p.settle(b"Summary and Management Menu")
-    p.key(ENTER, b"Option Menu")
-    f["switch to viewer"] = p.key(ENTER, b"Pg 1 of 5 Pgs")[0]
-    p.key(ESC, b"Summary and Management Menu")
-    p.key(ENTER, b"Option Menu")
+    f["start"], f["first screen bytes"] = p.settle("Summary and Management Menu")
+    p.key(ENTER, "Option Menu")
+    f["switch to viewer"] = p.key(ENTER, "Pg 1 of 5 Pgs")[0]
+    p.key(ESC, "Summary and Management Menu")
+    p.key(ENTER, "Option Menu")
     p.key(DOWN, quiet=KEY_QUIET)
-    f["switch to input"] = p.key(ENTER, b"Edit Data Information")[0]
+    f["switch to input"] = p.key(ENTER, "Edit Data Information")[0]
     # A changed amount every run, so that the save has something to write.
     per_key = [p.key(ch.encode(), quiet=KEY_QUIET)[1] for ch in str(4000 + n % 2)]
     f["bytes per key"] = statistics.median(per_key)
     p.key(ENTER, quiet=KEY_QUIET)
-    p.key(b"\x1bx", b"Save New Data")
-    f["save road"] = p.key(b"x", b"Summary and Management Menu")[0]
+    p.key(b"\x1bx", "Save New Data")
+    f["save road"] = p.key(b"x", "Summary and Management Menu")[0]
     f["peak rss"] = p.peak_kb()
     quit_talvo(p)
     return f
@@ -184,7 +345,7 @@ def run_vim(path):
     p = Pty([shutil.which("vim"), "-u", "NONE", path])
     p.settle(None)
     p.key(b":w", quiet=KEY_QUIET)
-    t, _ = p.key(ENTER, b"written", quiet=KEY_QUIET)
+    t, _ = p.key(ENTER, "written", quiet=KEY_QUIET)
     p.send(b":q!\r")
     p.wait()
     return t
@@ -198,7 +359,7 @@ def first_screen_writes(talvo, case):
     log = os.path.join(case, "..", "strace.log")
     p = Pty([strace, "-f", "-qq", "-e", "trace=write,read,pselect6,poll,select", "-o", log,
              talvo, case])
-    p.settle(b"Summary and Management Menu", quiet=0.3)
+    p.settle("Summary and Management Menu", quiet=0.3)
     quit_talvo(p)
     writes = 0
     with open(log) as f:
