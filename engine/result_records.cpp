@@ -1,5 +1,7 @@
 #include "engine/result_records.h"
 
+#include "platform/record_file.h"
+
 namespace engine {
 namespace {
 
@@ -35,15 +37,20 @@ void ResultRecords::LoadResultRecords(ResultValues& working) {
 }
 
 void ResultRecords::SaveResultRecords(ResultValues& working) {
-  CopySlots(working.file1, staging_, 1, 39);
-  WriteResultFile(kResultsFile1, caseNumber_, staging_);
-  CopySlots(working.file2, staging_, 1, 40);
-  WriteResultFile(kResultsFile2, caseNumber_, staging_);
-  CopySlots(working.file3, staging_, 1, 11);
-  WriteResultFile(kResultsFile3, caseNumber_, staging_);
-  masterStaging_ = working.master;
-  masterStaging_[MasterSlot::netEstateTax] = working.master[MasterSlot::estateTaxDue];
-  WriteResultFile(kMasterResultsFile, caseNumber_, masterStaging_);
+  {
+    // The four files land together, made durable at once.
+    plat::SaveBatch save;
+    CopySlots(working.file1, staging_, 1, 39);
+    WriteResultFile(kResultsFile1, caseNumber_, staging_);
+    CopySlots(working.file2, staging_, 1, 40);
+    WriteResultFile(kResultsFile2, caseNumber_, staging_);
+    CopySlots(working.file3, staging_, 1, 11);
+    WriteResultFile(kResultsFile3, caseNumber_, staging_);
+    masterStaging_ = working.master;
+    masterStaging_[MasterSlot::netEstateTax] = working.master[MasterSlot::estateTaxDue];
+    WriteResultFile(kMasterResultsFile, caseNumber_, masterStaging_);
+    save.Commit();
+  }
   LoadResultRecords(working);
 }
 

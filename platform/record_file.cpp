@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -93,9 +94,31 @@ std::string RandomTempSuffix() {
   return suffix;
 }
 
+// The file EnsureFile opened, kept for a read of it that comes next, so that a
+// file made sure of and then read is opened once. Any other call lets it go.
+struct KeptFile {
+  std::string name;
+  int fd = -1;
+};
+KeptFile& Kept() {
+  static KeptFile kept;
+  return kept;
+}
+void DropKeptFile() {
+  if (Kept().fd >= 0) ::close(Kept().fd);
+  Kept() = KeptFile{};
+}
+int TakeKeptFile(const std::string& fileName) {
+  int fd = -1;
+  if (Kept().fd >= 0 && Kept().name == fileName) std::swap(fd, Kept().fd);
+  DropKeptFile();
+  return fd;
+}
+
 // Opens a file to read as the record files open: made empty when missing,
 // read-only when it cannot be opened for writing.
 int OpenForReading(const std::string& fileName) {
+  if (int kept = TakeKeptFile(fileName); kept >= 0) return kept;
   int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) SystemError("Cannot open", fileName);
@@ -135,10 +158,15 @@ int CreateTempFile(const std::string& fileName, std::string& tempName) {
   return -1;
 }
 
-// The new contents of fileName written and flushed beside it under a
-// temporary name, with the old file's owner (where permitted) and permission
-// bits. Returns the temporary name.
-std::string PrepareReplacement(const std::string& fileName, const Bytes& contents) {
+// A temporary file written and still open, to be flushed with the others.
+struct Replacement {
+  std::string temp;
+  int fd = -1;
+};
+
+// The new contents of fileName written beside it under a temporary name, with
+// the old file's owner (where permitted) and permission bits.
+Replacement PrepareReplacement(const std::string& fileName, const Bytes& contents) {
   struct stat old;
   bool replacesFile = ::lstat(fileName.c_str(), &old) == 0;
   if (replacesFile && S_ISDIR(old.st_mode)) {
@@ -162,31 +190,83 @@ std::string PrepareReplacement(const std::string& fileName, const Bytes& content
       WriteFailed(fileName, removeTemp);
     if (::fchmod(fd, old.st_mode & 0777) != 0) WriteFailed(fileName, removeTemp);
   }
-  if (!WriteAll(fd, contents.data(), contents.size()) || ::fsync(fd) != 0) WriteFailed(fileName, removeTemp);
-  if (::close(fd) != 0) WriteFailed(fileName, [&] { ::unlink(temp.c_str()); });
-  return temp;
+  if (!WriteAll(fd, contents.data(), contents.size())) WriteFailed(fileName, removeTemp);
+  return {temp, fd};
 }
 
-// Every file prepared first; the renames only when all are ready.
+// True when fileName is a regular file of exactly these bytes.
+bool Holds(const std::string& fileName, const Bytes& contents) {
+  struct stat st;
+  if (::lstat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<size_t>(st.st_size) != contents.size())
+    return false;
+  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  Bytes now(contents.size() + 1);
+  size_t got = 0;
+  for (;;) {
+    ssize_t n = ::read(fd, now.data() + got, now.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+    if (got == now.size()) break;
+  }
+  ::close(fd);
+  return got == contents.size() && std::equal(contents.begin(), contents.end(), now.begin());
+}
+
+// Every file written and its write to disk started first, then each waited
+// for (bench/durable_write_bench.cpp: cheaper than flushing them one by one),
+// the renames only when all are ready. The directory is flushed later, once.
 void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
+  DropKeptFile();  // a replaced file's old descriptor must not be read
   IgnoreFileSizeSignal();
-  std::vector<std::string> temps;
-  auto removeTemps = [&](size_t from) {
-    for (size_t i = from; i < temps.size(); ++i) ::unlink(temps[i].c_str());
+  std::vector<Replacement> made;
+  auto undo = [&](size_t removeFrom) {
+    for (size_t i = 0; i < made.size(); ++i) {
+      if (made[i].fd >= 0) ::close(made[i].fd);
+      if (i >= removeFrom) ::unlink(made[i].temp.c_str());
+    }
   };
   for (const auto& [fileName, contents] : files) {
     try {
-      temps.push_back(PrepareReplacement(fileName, contents));
+      made.push_back(PrepareReplacement(fileName, contents));
     } catch (const FatalError&) {
-      removeTemps(0);
+      undo(0);
       throw;
     }
   }
+#ifdef SYNC_FILE_RANGE_WRITE
+  for (const Replacement& r : made) ::sync_file_range(r.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  for (size_t i = 0; i < made.size(); ++i) {
+    int fd = std::exchange(made[i].fd, -1);
+    // The data and what it takes to read it back; the name is the directory's.
+    if (::fdatasync(fd) != 0) {
+      int saved = errno;
+      ::close(fd);
+      errno = saved;
+      WriteFailed(files[i].first, [&] { undo(0); });
+    }
+    if (::close(fd) != 0) WriteFailed(files[i].first, [&] { undo(0); });
+  }
   for (size_t i = 0; i < files.size(); ++i) {
-    if (::rename(temps[i].c_str(), files[i].first.c_str()) != 0)
-      WriteFailed(files[i].first, [&] { removeTemps(i); });
+    if (::rename(made[i].temp.c_str(), files[i].first.c_str()) != 0)
+      WriteFailed(files[i].first, [&] { undo(i); });
     DirectoriesToSync().insert(DirectoryOf(files[i].first));
   }
+}
+
+// Held in the open batch, or replaced now. mayBeUnchanged: the caller has not
+// compared the contents with the file's.
+void StageOrCommit(const std::string& fileName, Bytes contents, bool mayBeUnchanged) {
+  if (OpenBatch()) {
+    if (Bytes* staged = OpenBatch()->Find(fileName)) *staged = std::move(contents);
+    else OpenBatch()->files.emplace_back(fileName, std::move(contents));
+    return;
+  }
+  if (mayBeUnchanged && Holds(fileName, contents)) return;
+  CommitFiles({{fileName, std::move(contents)}});
 }
 
 }  // namespace
@@ -198,10 +278,11 @@ bool FileExists(const std::string& fileName) {
 }
 
 void EnsureFile(const std::string& fileName) {
+  DropKeptFile();
   if (Staged(fileName) != nullptr) return;
   int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) SystemError("Cannot open", fileName);
-  ::close(fd);
+  Kept() = KeptFile{fileName, fd};
 }
 
 Bytes ReadWholeFile(const std::string& fileName) {
@@ -247,12 +328,7 @@ Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength)
 }
 
 void ReplaceFile(const std::string& fileName, const Bytes& contents) {
-  if (OpenBatch()) {
-    if (Bytes* staged = OpenBatch()->Find(fileName)) *staged = contents;
-    else OpenBatch()->files.emplace_back(fileName, contents);
-    return;
-  }
-  CommitFiles({{fileName, contents}});
+  StageOrCommit(fileName, contents, true);
 }
 
 void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record) {
@@ -263,9 +339,13 @@ void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record)
     SystemError("Cannot write", fileName);
   }
   Bytes contents = ReadWholeFile(fileName);
+  // The record holds these bytes already: nothing changes, nothing to make durable.
+  if (contents.size() >= offset + record.size() &&
+      std::equal(record.begin(), record.end(), contents.begin() + static_cast<ptrdiff_t>(offset)))
+    return;
   if (contents.size() < offset + record.size()) contents.resize(offset + record.size(), 0);
   std::memcpy(contents.data() + offset, record.data(), record.size());
-  ReplaceFile(fileName, contents);
+  StageOrCommit(fileName, std::move(contents), false);
 }
 
 SaveBatch::SaveBatch() : outermost_(!OpenBatch()) {
@@ -280,11 +360,14 @@ void SaveBatch::Commit() {
   if (!outermost_ || !OpenBatch()) return;
   Batch batch = std::move(*OpenBatch());
   OpenBatch().reset();
+  // A file the batch leaves as it was is not replaced.
+  std::erase_if(batch.files, [](const auto& file) { return Holds(file.first, file.second); });
   CommitFiles(batch.files);
   SyncSavedFiles();
 }
 
 void SyncSavedFiles() {
+  DropKeptFile();
   std::set<std::string> directories;
   directories.swap(DirectoriesToSync());
   for (const std::string& directory : directories) {

@@ -13,14 +13,16 @@ namespace plat {
 
 using Bytes = std::vector<uint8_t>;
 
-// Creates the file empty when it does not exist.
+// Creates the file empty when it does not exist (and keeps it open for a read
+// of it that comes next).
 void EnsureFile(const std::string& fileName);
 // Record numbers count from 1.
 Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength);
 // Writes the whole record; a gap before it is zero-filled. The new contents are
 // written to a temporary file of a unique name beside the file (never through
 // a link), given the old file's permissions, flushed and renamed over it, so a
-// failure keeps the old file.
+// failure keeps the old file. A write of the bytes the file holds already
+// replaces nothing (the same for ReplaceFile and a batch's files).
 void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record);
 // The whole file (empty when missing; the file is created).
 Bytes ReadWholeFile(const std::string& fileName);

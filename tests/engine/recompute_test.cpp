@@ -2,9 +2,11 @@
 // starts it: input file in, all four result files rewritten, back to the
 // main program, the control records untouched.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/handover.h"
 #include "common/value_record.h"
@@ -94,6 +96,29 @@ TEST_F(RecomputeRun, BudgetRunRewritesAllFourFilesWithTheirCopies) {
   EXPECT_EQ(plat::ReadWholeFile(kMasterResultsFile).size(), 512u);
   // The run is invisible: nothing is written on the screen.
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(session.Row(row), std::string(80, ' ')) << "row " << row;
+}
+
+TEST_F(RecomputeRun, ARunThatChangesNothingReplacesNoFile) {
+  WriteControls(SUBJECT_BUDGET);
+  WriteResults(SeededResults());
+  WriteValueRecord(kBudgetInputFile, 1, Inputs({3000, 1000, 0, 100}));
+  // A second run still carries slot 40 on from file to file; then the results stand.
+  RunEngine();
+  RunEngine();
+  auto inodes = [] {
+    std::vector<ino_t> numbers;
+    for (const char* name : {kMasterResultsFile, kResultsFile1, kResultsFile2, kResultsFile3}) {
+      struct stat st {};
+      EXPECT_EQ(::lstat(name, &st), 0) << name;
+      numbers.push_back(st.st_ino);
+    }
+    return numbers;
+  };
+  const std::vector<ino_t> before = inodes();
+  const engine::ResultValues results = ReadResults();
+  RunEngine();  // the same input again
+  EXPECT_EQ(inodes(), before);
+  engine_test::ExpectOnlyChanged(ReadResults(), results, {});
 }
 
 TEST_F(RecomputeRun, FreshCaseWithoutFilesReadsZeros) {

@@ -215,6 +215,59 @@ TEST(RecordFile, ARenameAwaitsOneDirectoryFlush) {
   EXPECT_FALSE(plat::SavedFilesAwaitSync());
 }
 
+ino_t Inode(const std::string& name) {
+  struct stat st {};
+  ::lstat(name.c_str(), &st);
+  return st.st_ino;
+}
+
+TEST(RecordFile, BytesAFileHoldsAlreadyAreNotWrittenAgain) {
+  testing_support::TempCaseDir dir;
+  plat::WriteRecord("vmas1.dat", 2, Pattern(4, 1));
+  plat::WriteRecord("vmas3.dat", 1, Pattern(4, 1));
+  plat::SyncSavedFiles();
+  const ino_t first = Inode("vmas1.dat"), third = Inode("vmas3.dat");
+  auto unchanged = [&] {
+    EXPECT_EQ(Inode("vmas1.dat"), first);
+    EXPECT_EQ(Inode("vmas3.dat"), third);
+    EXPECT_FALSE(plat::SavedFilesAwaitSync());
+  };
+
+  plat::WriteRecord("vmas1.dat", 2, Pattern(4, 1));
+  plat::WriteRecord("vmas1.dat", 1, Bytes(4, 0));  // the zeros before record 2
+  plat::ReplaceFile("vmas3.dat", Pattern(4, 1));
+  unchanged();
+  {
+    plat::SaveBatch batch;  // changed and changed back
+    plat::WriteRecord("vmas1.dat", 2, Pattern(4, 9));
+    plat::WriteRecord("vmas1.dat", 2, Pattern(4, 1));
+    plat::WriteRecord("vmas3.dat", 1, Pattern(4, 1));
+    batch.Commit();
+  }
+  unchanged();
+
+  plat::WriteRecord("vmas1.dat", 1, Pattern(4, 7));
+  EXPECT_NE(Inode("vmas1.dat"), first);
+  EXPECT_TRUE(plat::SavedFilesAwaitSync());
+  plat::WriteRecord("vmas3.dat", 2, Bytes(4, 0));  // a longer file is a change
+  EXPECT_EQ(ReadRaw("vmas3.dat").size(), 8u);
+}
+
+TEST(RecordFile, AFileMadeSureOfThenReplacedReadsItsNewBytes) {
+  testing_support::TempCaseDir dir;
+  plat::WriteRecord("vmod1.dat", 1, Pattern(4, 1));
+  plat::EnsureFile("vmod1.dat");
+  plat::ReplaceFile("vmod1.dat", Pattern(4, 5));
+  EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 4), Pattern(4, 5));
+  plat::EnsureFile("vmod1.dat");
+  plat::WriteRecord("vmod1.dat", 1, Pattern(4, 9));
+  EXPECT_EQ(plat::ReadWholeFile("vmod1.dat"), Pattern(4, 9));
+  plat::EnsureFile("vmod1.dat");
+  plat::EnsureFile("vmod3.dat");
+  EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 4), Pattern(4, 9));
+  EXPECT_TRUE(fs::exists("vmod3.dat"));
+}
+
 TEST(RecordFile, OnlyTheTemporaryFilesNamesAreTakenForThem) {
   for (const char* name : {"vmast.dat.new-a1B2c3", "vedup1.tmp.new-zzzzzz"})
     EXPECT_TRUE(plat::IsTempFileName(name)) << name;
