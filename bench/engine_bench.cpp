@@ -86,7 +86,13 @@ void BM_Recompute(benchmark::State& state) {
   WriteCaseOptionsRecord(CaseOptionsRecord{}, 1);
   WriteValueRecord(subject.inputFile, 1, subject.input);
   plat::SessionOptions options = StopAtMainProgram();
+  ValueRecord input = subject.input;
   for (auto _ : state) {
+    // A changed input every time, so that the results are written as after a save.
+    state.PauseTiming();
+    input[1] = input[1] == subject.input[1] ? subject.input[1] + 100 : subject.input[1];
+    WriteValueRecord(subject.inputFile, 1, input);
+    state.ResumeTiming();
     plat::SessionResult result = plat::RunSession("TRAKT3", options);
     if (result.how != plat::SessionResult::kStopped) state.SkipWithError(result.message.c_str());
   }
