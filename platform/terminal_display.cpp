@@ -127,8 +127,11 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   s.marginsOff = CapString("rmam");
   s.marginsOn = CapString("smam");
   s.lastCellScrolls = Flag("am") && !Flag("xenl");
+  s.clearKeepsBackground = Flag("bce");
   const std::string cup = Raw("cup");
   s.moveTo = [cup](int row, int col) { return Padded(tiparm(cup.c_str(), row - 1, col - 1)); };
+  if (const std::string cuf = Raw("cuf"); !cuf.empty())
+    s.moveRight = [cuf](int count) { return Padded(tiparm(cuf.c_str(), count)); };
   const std::string acsc = Raw("acsc");
   s.lineDrawOn = CapString("smacs");
   s.lineDrawOff = CapString("rmacs");

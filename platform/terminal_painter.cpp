@@ -1,5 +1,8 @@
 #include "platform/terminal_painter.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -7,6 +10,31 @@
 
 namespace plat {
 namespace terminal {
+namespace {
+
+const std::string kNone;
+
+// The number of a lone "ESC [ n m", or "" for any other string.
+std::string_view SgrNumber(std::string_view seq) {
+  if (seq.size() < 4 || seq.substr(0, 2) != "\x1b[" || seq.back() != 'm') return {};
+  std::string_view n = seq.substr(2, seq.size() - 3);
+  for (char c : n)
+    if (c < '0' || c > '9') return {};
+  return n;
+}
+
+// Both colours in one sequence where both are plain ones of that form.
+void AppendColours(std::string& out, const std::string& fg, const std::string& bg) {
+  std::string_view f = SgrNumber(fg), b = SgrNumber(bg);
+  if (!f.empty() && !b.empty()) {
+    out.append("\x1b[").append(f).append(";").append(b).append("m");
+    return;
+  }
+  out += fg;
+  out += bg;
+}
+
+}  // namespace
 
 ScreenPainter::ScreenPainter(TermStrings strings, bool unicode)
     : s_(std::move(strings)), unicode_(unicode), shown_(kRows * kCols) {
@@ -49,8 +77,9 @@ void ScreenPainter::SetAttr(std::string& out, uint8_t attr) {
   }
   if (to.bold && !from.bold) out += s_.bold;
   if (to.reverse && !from.reverse) out += s_.reverse;
-  if (to.fg >= 0 && to.fg != from.fg) out += s_.foreground[to.fg];
-  if (to.bg >= 0 && to.bg != from.bg) out += s_.background[to.bg];
+  const std::string& fg = to.fg >= 0 && to.fg != from.fg ? s_.foreground[to.fg] : kNone;
+  const std::string& bg = to.bg >= 0 && to.bg != from.bg ? s_.background[to.bg] : kNone;
+  AppendColours(out, fg, bg);
   attr_ = attr;
 }
 
@@ -60,9 +89,18 @@ void ScreenPainter::SetLineDraw(std::string& out, bool on) {
   lineDraw_ = on ? 1 : 0;
 }
 
+std::string ScreenPainter::Jump(int row, int col) const {
+  if (row_ == row && col_ == col) return "";
+  std::string to = s_.moveTo(row, col);
+  if (row_ == row && col_ > 0 && col > col_ && s_.moveRight) {
+    std::string right = s_.moveRight(col - col_);
+    if (right.size() < to.size()) return right;
+  }
+  return to;
+}
+
 void ScreenPainter::MoveTo(std::string& out, int row, int col) {
-  if (row_ == row && col_ == col) return;
-  out += s_.moveTo(row, col);
+  out += Jump(row, col);
   row_ = row;
   col_ = col;
 }
@@ -88,22 +126,51 @@ void ScreenPainter::PutCell(std::string& out, int row, int col, Cell cell) {
   else ++col_;
 }
 
+bool ScreenPainter::IsBlank(Cell cell) const { return Glyph(cell.ch, unicode_) == L' '; }
+
+int ScreenPainter::ClearAttr(const Screen& screen) const {
+  if (!s_.colour || !s_.clearKeepsBackground) return -1;
+  std::array<int, 256> blanks{};
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kCols; ++c)
+      if (Cell cell = screen.At(r, c); IsBlank(cell)) ++blanks[cell.attr];
+  auto most = std::max_element(blanks.begin(), blanks.end());
+  return *most == 0 ? -1 : static_cast<int>(most - blanks.begin());
+}
+
 std::string ScreenPainter::Paint(const Screen& screen) {
   std::string out;
   const bool all = !valid_;
+  // On a clear that paints the background, runs of blanks in that colour are
+  // already shown: they are jumped over where the jump costs less than the blanks.
+  int cleared = -1;
   if (all) {
     out += s_.normal;
-    out += s_.clear;
     attr_ = kPlain;
+    cleared = ClearAttr(screen);
+    if (cleared >= 0) SetAttr(out, static_cast<uint8_t>(cleared));
+    out += s_.clear;
     lineDraw_ = -1;
     row_ = col_ = 1;
     valid_ = true;
   }
+  auto shownByClear = [&](Cell cell) {
+    return cleared >= 0 && IsBlank(cell) && AttrBg(cell.attr) == AttrBg(static_cast<uint8_t>(cleared));
+  };
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c) {
       Cell cell = screen.At(r, c);
       Cell& shown = shown_[(r - 1) * kCols + (c - 1)];
       if (!all && shown == cell) continue;
+      if (shownByClear(cell)) {
+        int run = 1;
+        while (c + run <= kCols && shownByClear(screen.At(r, c + run))) ++run;
+        if (c + run > kCols || Jump(r, c + run).size() < Jump(r, c).size() + run) {
+          for (int k = 0; k < run; ++k) shown_[(r - 1) * kCols + (c - 1) + k] = screen.At(r, c + k);
+          c += run - 1;
+          continue;
+        }
+      }
       PutCell(out, r, c, cell);
       shown = cell;
     }

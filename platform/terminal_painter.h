@@ -24,12 +24,15 @@ struct TermStrings {
   std::string marginsOff;  // around the last cell where it would scroll
   std::string marginsOn;
   bool lastCellScrolls = false;
+  // The clear fills the screen with the background colour in force.
+  bool clearKeepsBackground = false;
   // Where Unicode cannot be shown: the terminal's line-drawing set, by the letter
   // AcsLetter gives (0 for none), and the strings that switch to it and back.
   std::array<char, 128> lineChars{};
   std::string lineDrawOn;
   std::string lineDrawOff;
   std::function<std::string(int row, int col)> moveTo;  // rows and columns from 1
+  std::function<std::string(int count)> moveRight;      // empty where the terminal has none
   // Colour strings by PC colour; without them the screen is drawn in black and white.
   bool colour = false;
   bool sixteen = false;  // bright foregrounds as colours of their own, else bold
@@ -51,6 +54,8 @@ class ScreenPainter {
 
  private:
   void MoveTo(std::string& out, int row, int col);
+  // The shortest bytes that take the cursor from where it is to the cell.
+  std::string Jump(int row, int col) const;
   // How an attribute shows: colours (-1 for none, in black and white) and emphasis.
   struct Look {
     int fg = -1;
@@ -62,6 +67,9 @@ class ScreenPainter {
   void SetAttr(std::string& out, uint8_t attr);
   void SetLineDraw(std::string& out, bool on);
   void PutCell(std::string& out, int row, int col, Cell cell);
+  bool IsBlank(Cell cell) const;
+  // The attribute of the most blank cells, for the clear to paint them; -1 for none.
+  int ClearAttr(const Screen& screen) const;
 
   TermStrings s_;
   bool unicode_;

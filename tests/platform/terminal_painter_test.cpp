@@ -131,3 +131,47 @@ TEST(ScreenPainter, WithoutUnicodeTheLineDrawingSetOrAsciiLookAlikes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScreenPainter, AClearInTheBackgroundColourLeavesItsLongBlankRunsUnsent) {
+  Screen screen;
+  screen.Fill(1, 1, 25, 80, ' ', MakeAttr(15, 1));
+  screen.Write(3, 5, "ab", MakeAttr(15, 1));
+  screen.Write(3, 9, "cd", MakeAttr(15, 1));  // two blanks between: cheaper sent than jumped
+  screen.Write(3, 40, "ef", MakeAttr(15, 1));
+  TermStrings s = Strings();
+  s.clearKeepsBackground = true;
+  s.moveRight = [](int n) { return "<+" + std::to_string(n) + ">"; };
+  ScreenPainter painter(s, true);
+  EXPECT_EQ(painter.Paint(screen), "<n><f15><k1><clear><3,5>ab  cd<+29>ef<hide>");
+  EXPECT_EQ(painter.Paint(screen), "");  // the jumped cells count as shown
+
+  screen.Put(10, 10, 'x', MakeAttr(15, 1));
+  EXPECT_EQ(painter.Paint(screen), "<10,10>x");
+
+  // Without it (or in black and white) every cell is sent, blanks too.
+  for (bool colour : {true, false}) {
+    TermStrings t = Strings(colour);
+    t.clearKeepsBackground = colour ? false : true;
+    ScreenPainter every(t, true);
+    std::string bytes = every.Paint(screen);
+    EXPECT_EQ(Count(bytes, " "), 2000u - 7u) << colour;
+  }
+}
+
+TEST(ScreenPainter, PlainColourSequencesAreJoinedIntoOne) {
+  Screen screen;
+  screen.Fill(1, 1, 25, 80, ' ', MakeAttr(0, 7));
+  TermStrings s = Strings();
+  for (int i = 0; i < 16; ++i) s.foreground[i] = "\x1b[" + std::to_string(30 + i) + "m";
+  for (int i = 0; i < 8; ++i) s.background[i] = "\x1b[" + std::to_string(40 + i) + "m";
+  s.background[4] = "\x1b[48;5;4m";  // not a plain one: sent as it is
+  ScreenPainter painter(s, true);
+  painter.Paint(screen);
+  screen.Put(2, 2, 'x', MakeAttr(15, 1));
+  screen.Put(2, 4, 'y', MakeAttr(14, 4));
+  EXPECT_EQ(painter.Paint(screen), "<2,2>\x1b[45;41mx<2,4>\x1b[44m\x1b[48;5;4my");
+}
+
+}  // namespace
