@@ -55,6 +55,10 @@ class TerminalBackend : public Backend {
       wint_t code = 0;
       int got = get_wch(&code);
       if (modes_.Resumed()) display_.Redraw();
+      // A terminal that closed without a hang-up signal (one that is not the
+      // controlling terminal) ends the session as a hang-up does, rather than
+      // reading nothing for ever.
+      if (got == ERR && terminal::InputGone()) std::raise(SIGHUP);
       if (got != ERR) {
         terminal::Decoded d = input_.Decode(got, code);
         switch (d.what) {

@@ -5,6 +5,9 @@
 #endif
 #include <curses.h>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstring>
 
@@ -176,6 +179,11 @@ Decoded InputDecoder::Decode(int got, wint_t code) {
   else if (!isKeyCode && code >= 0xA0)
     out.what = Decoded::kUnstorable;
   return out;
+}
+
+bool InputGone() {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 }  // namespace terminal

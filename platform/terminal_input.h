@@ -13,6 +13,9 @@ namespace terminal {
 // erase key is Ctrl+H, so 0x08 is Backspace and not the Ctrl+H hot key.
 InputEvent MapKey(bool isKeyCode, unsigned code, bool eightIsBackspace);
 
+// True when the terminal is gone (hung up or closed) and no key can come any more.
+bool InputGone();
+
 // Key sequences terminals send that a terminfo entry may not list, with the
 // ncurses key each stands for; SetUp adds those the entry lacks.
 struct KeySequence {
