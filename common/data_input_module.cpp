@@ -126,10 +126,13 @@ void DataInputModule::LeaveProgram() {
   if (saveOnExit == 1) {
     handOver.actionCode = ACTION_RECOMPUTE;
     {
-      // The input and the hand-over that asks for its recompute land together.
+      // The input and the hand-over that asks for its recompute land together,
+      // the hand-over first: cut short between the two, the next start then
+      // recomputes (the old input, harmlessly) rather than show old results
+      // over new input.
       plat::SaveBatch save;
-      SaveInput();
       SaveControlRecords();
+      SaveInput();
       save.Commit();
     }
     StartProgram(params.saveSwitch);

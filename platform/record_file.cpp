@@ -85,6 +85,10 @@ std::function<std::string()>& TempNameSource() {
   static std::function<std::string()> source;
   return source;
 }
+std::function<void(const std::string&)>& BeforeRenameHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
 std::string RandomTempSuffix() {
   static std::mt19937_64 rng(std::random_device{}() ^
                              (static_cast<uint64_t>(::getpid()) << 32) ^
@@ -251,6 +255,7 @@ void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
     if (::close(fd) != 0) WriteFailed(files[i].first, [&] { undo(0); });
   }
   for (size_t i = 0; i < files.size(); ++i) {
+    if (BeforeRenameHook()) BeforeRenameHook()(files[i].first);
     if (::rename(made[i].temp.c_str(), files[i].first.c_str()) != 0)
       WriteFailed(files[i].first, [&] { undo(i); });
     DirectoriesToSync().insert(DirectoryOf(files[i].first));
@@ -409,6 +414,10 @@ void RemoveStaleTempFiles(const std::string& directory) {
 }
 
 void SetTempNameSource(std::function<std::string()> source) { TempNameSource() = std::move(source); }
+
+void SetBeforeRenameHook(std::function<void(const std::string&)> hook) {
+  BeforeRenameHook() = std::move(hook);
+}
 
 int16_t GetI16(const Bytes& b, size_t off) {
   if (!Fits(b, off, 2)) return 0;

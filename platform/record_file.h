@@ -60,6 +60,9 @@ bool IsTempFileName(std::string_view name);
 void RemoveStaleTempFiles(const std::string& directory = ".");
 // Tests: the six characters of each name tried in turn (empty: random ones).
 void SetTempNameSource(std::function<std::string()> source);
+// Tests: called with each file's name just before its temporary file is renamed
+// over it, so that a crash between two renames can be stood in for.
+void SetBeforeRenameHook(std::function<void(const std::string& fileName)> hook);
 
 // Little-endian fields of a record buffer; reads outside the buffer give 0.
 int16_t GetI16(const Bytes& b, size_t off);

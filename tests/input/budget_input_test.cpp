@@ -376,3 +376,33 @@ TEST(BudgetRoad, SavingRecomputesTheBudgetResults) {
   EXPECT_EQ(master[10], 4000 + 2000 + 150);                      // monthly income
   EXPECT_EQ(master[1], 600 + 1200 + 0 + 0 + 755 + 80 + 90 + 11 + 15);  // C(1)-C(8), C(12)
 }
+
+namespace {
+
+// A save cut short between the renames of its files (a crash stood in for by
+// an error) never leaves the new input stored without the recompute it asks for.
+TEST(BudgetEdit, ASaveCutShortBetweenItsFilesLeavesNoNewInputWithoutItsRecompute) {
+  struct Crash : std::runtime_error {
+    Crash() : std::runtime_error("crash") {}
+  };
+  ScriptedSession s;
+  WriteCase({.actionCode = ACTION_EDIT_DATA});
+  ValueRecord stored;
+  stored[11] = 250;
+  WriteValueRecord("vmod1.dat", 1, stored);
+  std::set<std::string> renamed;
+  plat::SetBeforeRenameHook([&](const std::string& file) {
+    if (file != "vmod1.dat" && file != kHandOverFile) return;
+    if (!renamed.empty() && !renamed.count(file)) throw Crash();
+    renamed.insert(file);
+  });
+  s.script.Type("999").Key(WIN_KEY_ENTER).Alt('x').Key('x');  // " Exit - Save New Data "
+  SessionResult r = s.Run("TRAKT8", "TRAKT3,VTALVO");
+  plat::SetBeforeRenameHook({});
+  ASSERT_EQ(r.how, SessionResult::kError);
+  ASSERT_EQ(renamed.size(), 1u);
+  EXPECT_EQ(input_test::Input("vmod1.dat"), stored);
+  EXPECT_EQ(ReadHandOverRecord().actionCode, ACTION_RECOMPUTE);
+}
+
+}  // namespace
