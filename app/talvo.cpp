@@ -21,13 +21,21 @@
 namespace {
 
 std::string Usage(const std::string& invoked) {
-  std::string programs;
-  for (const std::string& name : plat::ProgramNames()) programs += " " + name;
+  // The names in lines that fit an 80-column terminal.
+  std::string programs, line;
+  for (const std::string& name : plat::ProgramNames()) {
+    if (line.size() + 1 + name.size() > 76) {
+      programs += line + "\n ";
+      line.clear();
+    }
+    line += " " + name;
+  }
+  programs += line;
   return "Usage: " + invoked + " [--] [case-directory]\n"
          "       " + invoked + " --help | --version\n"
-         "The household financial and retirement planner, on a terminal of at least 80 x 25.\n"
+         "The household financial and retirement planner; it needs an 80 x 25 terminal.\n"
          "\n"
-         "  case-directory  the directory of the case's record files, created when missing;\n"
+         "  case-directory  the directory of the case's files, created when missing;\n"
          "                  without it the current directory is the case (./planner's\n"
          "                  default is $XDG_DATA_HOME/talvo/case1, else\n"
          "                  ~/.local/share/talvo/case1). Give -- before a name that\n"
