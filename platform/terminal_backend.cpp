@@ -2,9 +2,6 @@
 // one back-end interface.
 #include "platform/terminal_backend.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
 #include <curses.h>
 
 #include <chrono>

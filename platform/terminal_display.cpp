@@ -1,8 +1,5 @@
 #include "platform/terminal_display.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>

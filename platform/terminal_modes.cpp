@@ -2,9 +2,6 @@
 
 #include "platform/terminal_backend.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
 #include <curses.h>
 #include <term.h>
 #include <termios.h>
