@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -87,9 +86,7 @@ bool ClickLatch::Take(unsigned long bstate) {
 
 void InputDecoder::SetUp(bool eightIsBackspace) {
   eightIsBackspace_ = eightIsBackspace;
-  const char* kbs = tigetstr(const_cast<char*>("kbs"));
-  if (kbs != nullptr && kbs != reinterpret_cast<char*>(-1) && std::strcmp(kbs, "\b") == 0)
-    eightIsBackspace_ = true;
+  // The keypad also makes the entry's Backspace (kbs, ^H on some) KEY_BACKSPACE.
   keypad(stdscr, TRUE);
   for (int i = 0; i < kExtraKeySequenceCount; ++i)
     if (key_defined(kExtraKeySequences[i].bytes) == 0)
@@ -165,7 +162,8 @@ Decoded InputDecoder::Decode(int got, wint_t code) {
     out.what = Decoded::kInterrupt;
     return out;
   }
-  if (!isKeyCode && code == 0x1A) {
+  // Ctrl+Z, which ncurses names a key of its own where the entry says so (kspd).
+  if ((!isKeyCode && code == 0x1A) || (isKeyCode && code == KEY_SUSPEND)) {
     out.what = Decoded::kSuspend;
     return out;
   }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/terminal_input.h"
@@ -49,34 +50,32 @@ TEST(TerminalKeys, KeysTheKitHasNoUseForAreDropped) {
   }
 }
 
-}  // namespace
-
-// The decoder on a real ncurses screen whose input is a pipe: bytes as a
-// terminal sends them in, kit events out.
-class TerminalDecoding : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
+// The decoder on a real ncurses screen of a given terminal type whose input is
+// a pipe: bytes as a terminal sends them in, kit events out.
+class PipedTerminal {
+ public:
+  explicit PipedTerminal(const char* type) {
     int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
+    EXPECT_EQ(::pipe(fds), 0);
     in_ = ::fdopen(fds[0], "r");
     writeFd_ = fds[1];
     out_ = std::fopen("/dev/null", "w");
-    screen_ = newterm("xterm-256color", out_, in_);
-    ASSERT_NE(screen_, nullptr);
+    screen_ = newterm(type, out_, in_);
+    EXPECT_NE(screen_, nullptr) << type;
     set_term(screen_);
     raw();
     noecho();
     decoder_.SetUp(false);
   }
-  static void TearDownTestSuite() {
+  ~PipedTerminal() {
     endwin();
     delscreen(screen_);
     std::fclose(in_);
     std::fclose(out_);
     ::close(writeFd_);
   }
-  // Everything the bytes decode to, one line per event.
-  static std::string Events(const std::string& bytes) {
+  // Everything the bytes decode to, one entry per event.
+  std::string Events(const std::string& bytes) {
     EXPECT_EQ(::write(writeFd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     std::string shown;
     for (;;) {
@@ -95,40 +94,85 @@ class TerminalDecoding : public ::testing::Test {
         shown += "key " + std::to_string(d.event.key) + ";";
     }
   }
-  static inline FILE* in_ = nullptr;
-  static inline FILE* out_ = nullptr;
-  static inline int writeFd_ = -1;
-  static inline SCREEN* screen_ = nullptr;
-  static inline plat::terminal::InputDecoder decoder_;
+
+ private:
+  FILE* in_ = nullptr;
+  FILE* out_ = nullptr;
+  int writeFd_ = -1;
+  SCREEN* screen_ = nullptr;
+  plat::terminal::InputDecoder decoder_;
 };
 
-TEST_F(TerminalDecoding, KeySequencesOfOtherTerminalsAreTheirKeys) {
-  const std::string home = "key " + std::to_string(WIN_KEY_HOME) + ";";
-  const std::string end = "key " + std::to_string(WIN_KEY_END) + ";";
-  auto f = [](int n) { return "key " + std::to_string(WinKeyF(n)) + ";"; };
-  struct {
-    const char* bytes;
-    std::string events;
-  } cases[] = {
-      {"\033[1~", home},  {"\033[7~", home}, {"\033OH", home},   {"\033[H", home},
-      {"\033[4~", end},   {"\033[8~", end},  {"\033OF", end},    {"\033[F", end},
-      {"\033OP", f(1)},   {"\033OS", f(4)},  {"\033[11~", f(1)}, {"\033[14~", f(4)},
-      {"\033[A", "key " + std::to_string(WIN_KEY_UP) + ";"},
-      {"\033[6~", "key " + std::to_string(WIN_KEY_PGDN) + ";"},
-      // A sequence of a key the kit has no use for is dropped whole.
-      {"\033[1;5H", ""},  {"\033[24~", ""},  {"\033Ox", ""},
-      {"\033f", "alt f;"}, {"\033O", "alt o;"}, {"\033", "key 27;"}, {"\033[", "key 27;key 91;"},
-      {"\032", "suspend;"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Events(c.bytes), c.events) << testing::PrintToString(std::string(c.bytes));
+std::string Key(int key) { return "key " + std::to_string(key) + ";"; }
+
+struct DecodingCase {
+  const char* type;
+  std::string bytes;
+  std::string events;
+};
+void ExpectDecoded(const std::vector<DecodingCase>& cases) {
+  for (const auto& c : cases) {
+    PipedTerminal terminal(c.type);
+    EXPECT_EQ(terminal.Events(c.bytes), c.events) << c.type << " " << testing::PrintToString(c.bytes);
+  }
 }
 
-TEST_F(TerminalDecoding, APressAndItsReleaseAreOneClickWhetherInOneReadOrTwo) {
-  EXPECT_EQ(Events("\033[<0;7;5M\033[<0;7;5m"), "click 5 7;");
-  EXPECT_EQ(Events("\033[<0;8;5M"), "click 5 8;");
-  EXPECT_EQ(Events("\033[<0;8;5m"), "");
-  EXPECT_EQ(Events("\033[<0;3;2M\033[<0;3;2m"), "click 2 3;");
-  EXPECT_EQ(Events("\033[<0;90;30M\033[<0;90;30m"), "");  // outside the 80 x 25 screen
+TEST(TerminalDecoding, KeySequencesOfOtherTerminalsAreTheirKeys) {
+  const std::string home = Key(WIN_KEY_HOME), end = Key(WIN_KEY_END);
+  auto f = [](int n) { return Key(WinKeyF(n)); };
+  ExpectDecoded({
+      {"xterm-256color", "\033[1~", home},  {"xterm-256color", "\033[7~", home},
+      {"xterm-256color", "\033OH", home},   {"xterm-256color", "\033[H", home},
+      {"xterm-256color", "\033[4~", end},   {"xterm-256color", "\033[8~", end},
+      {"xterm-256color", "\033OF", end},    {"xterm-256color", "\033[F", end},
+      {"xterm-256color", "\033OP", f(1)},   {"xterm-256color", "\033OS", f(4)},
+      {"xterm-256color", "\033[11~", f(1)}, {"xterm-256color", "\033[14~", f(4)},
+      {"xterm-256color", "\033[A", Key(WIN_KEY_UP)}, {"xterm-256color", "\033[6~", Key(WIN_KEY_PGDN)},
+      // Keys ncurses knows that the kit has no use for: Ctrl+Home, F12.
+      {"xterm-256color", "\033[1;5H", ""},  {"xterm-256color", "\033[24~", ""},
+      {"xterm-256color", "\033f", "alt f;"}, {"xterm-256color", "\033O", "alt o;"},
+      {"xterm-256color", "\033", Key(27)},  {"xterm-256color", "\033[", Key(27) + Key(91)},
+  });
+}
+
+// Where the terminal's suspend key is Ctrl+Z, ncurses hands it over as a key of its own.
+TEST(TerminalDecoding, CtrlZSuspendsOnEveryTerminal) {
+  ExpectDecoded({
+      {"xterm-256color", "\032", "suspend;"}, {"linux", "\032", "suspend;"},
+      {"putty", "\032", "suspend;"},          {"cygwin", "\032", "suspend;"},
+  });
+}
+
+// Sequences no terminfo entry lists (bracketed paste, a device report, keys with
+// modifiers ncurses has no name for) are dropped whole: none of their bytes is typed.
+TEST(TerminalDecoding, SequencesOfKeysNcursesDoesNotKnowAreDroppedWhole) {
+  ExpectDecoded({
+      {"xterm-256color", "\033[200~ab\033[201~", Key('a') + Key('b')},
+      {"xterm-256color", "\033[?1;2cz", Key('z')},
+      {"xterm-256color", "\033[99;9Xz", Key('z')},
+      {"xterm-256color", "\033[1;2;3;4;5;6;7;8~z", Key('z')},
+      {"xterm-256color", "\033Oxz", Key('z')},
+      {"vt100", "\033[200~z", Key('z')},
+  });
+}
+
+// Backspace is 0x7F or, where the entry says the key sends it, Ctrl+H; elsewhere
+// Ctrl+H is the hot key.
+TEST(TerminalDecoding, CtrlHIsBackspaceWhereTheEntrySaysTheKeySendsIt) {
+  ExpectDecoded({
+      {"xterm-256color", "\010\177", Key(WIN_KEY_CTRL_H) + Key(WIN_KEY_BACKSPACE)},
+      {"vt100", "\010\177", Key(WIN_KEY_BACKSPACE) + Key(WIN_KEY_BACKSPACE)},
+      {"linux", "\010\177", Key(WIN_KEY_CTRL_H) + Key(WIN_KEY_BACKSPACE)},
+  });
+}
+
+TEST(TerminalDecoding, APressAndItsReleaseAreOneClickWhetherInOneReadOrTwo) {
+  PipedTerminal t("xterm-256color");
+  EXPECT_EQ(t.Events("\033[<0;7;5M\033[<0;7;5m"), "click 5 7;");
+  EXPECT_EQ(t.Events("\033[<0;8;5M"), "click 5 8;");
+  EXPECT_EQ(t.Events("\033[<0;8;5m"), "");
+  EXPECT_EQ(t.Events("\033[<0;3;2M\033[<0;3;2m"), "click 2 3;");
+  EXPECT_EQ(t.Events("\033[<0;90;30M\033[<0;90;30m"), "");  // outside the 80 x 25 screen
 }
 
 TEST(TerminalClicks, ALatchCountsEachPressOnce) {
@@ -141,3 +185,5 @@ TEST(TerminalClicks, ALatchCountsEachPressOnce) {
   EXPECT_TRUE(latch.Take(BUTTON1_RELEASED));
   EXPECT_FALSE(latch.Take(BUTTON2_PRESSED));
 }
+
+}  // namespace
