@@ -23,7 +23,7 @@ class TerminalBackend : public Backend {
   TerminalBackend() {
     const bool unicode = terminal::SetUpLocale();
     modes_.Take();
-    input_.SetUp(modes_.EraseIsCtrlH());
+    input_.SetUp(modes_.EraseIsCtrlH(), unicode);
     modes_.ArmRestore();
     display_.SetUp(unicode);
   }
@@ -49,15 +49,15 @@ class TerminalBackend : public Backend {
         wait = left > 0 ? static_cast<int>(left) : 0;
       }
       timeout(wait);
-      wint_t code = 0;
-      int got = get_wch(&code);
+      // Bytes, not characters: the decoder puts UTF-8 together itself.
+      int got = getch();
       if (modes_.Resumed()) display_.Redraw();
       // A terminal that closed without a hang-up signal (one that is not the
       // controlling terminal) ends the session as a hang-up does, rather than
       // reading nothing for ever.
       if (got == ERR && terminal::InputGone()) std::raise(SIGHUP);
       if (got != ERR) {
-        terminal::Decoded d = input_.Decode(got, code);
+        terminal::Decoded d = input_.Decode(got);
         switch (d.what) {
           case terminal::Decoded::kEvent:
             if (!display_.TooSmall()) return d.event;

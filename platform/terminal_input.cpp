@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cwchar>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -84,8 +85,9 @@ bool ClickLatch::Take(unsigned long bstate) {
   return false;
 }
 
-void InputDecoder::SetUp(bool eightIsBackspace) {
+void InputDecoder::SetUp(bool eightIsBackspace, bool utf8) {
   eightIsBackspace_ = eightIsBackspace;
+  utf8_ = utf8;
   // The keypad also makes the entry's Backspace (kbs, ^H on some) KEY_BACKSPACE.
   keypad(stdscr, TRUE);
   for (int i = 0; i < kExtraKeySequenceCount; ++i)
@@ -109,15 +111,34 @@ Decoded InputDecoder::DecodeMouse() {
 }
 
 namespace {
-// The next character already read from the terminal, or -1; keys are not decoded.
-int NextWaiting() {
-  timeout(0);
-  wint_t next = 0;
-  int got = get_wch(&next);
-  if (got == OK) return static_cast<int>(next);
-  if (got == KEY_CODE_YES) ungetch(static_cast<int>(next));
-  return -1;
+
+// The next byte or key already read from the terminal, waiting at most waitMs
+// for it, or -1; a key is left for the next read.
+int NextWaiting(int waitMs = 0) {
+  timeout(waitMs);
+  const int next = getch();
+  if (next == ERR) return -1;
+  if (next >= KEY_MIN) {
+    ungetch(next);
+    return -1;
+  }
+  return next;
 }
+
+// The well-formed UTF-8 sequences by their lead byte: the length, and the range
+// of the second byte, which rules out overlong forms, surrogates and anything
+// past U+10FFFF (the later bytes are 0x80 to 0xBF).
+struct Utf8Lead {
+  int first, last;
+  int length;
+  int secondMin, secondMax;
+};
+constexpr Utf8Lead kUtf8Leads[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+
 }  // namespace
 
 // After an ESC that began no key ncurses knows.
@@ -131,7 +152,7 @@ Decoded InputDecoder::DecodeAfterEscape() {
       // that it is not read as Esc and letters.
       if (next == '[') {
         while (after >= 0x20 && after <= 0x3F) after = NextWaiting();  // parameters
-        if (after >= 0 && !(after >= 0x40 && after <= 0x7E)) unget_wch(static_cast<wchar_t>(after));
+        if (after >= 0 && !(after >= 0x40 && after <= 0x7E)) ungetch(after);
       }
       return out;
     }
@@ -144,36 +165,77 @@ Decoded InputDecoder::DecodeAfterEscape() {
     out.event.altLetter = std::tolower(next);
     return out;
   }
-  if (next >= 0) unget_wch(static_cast<wchar_t>(next));
+  if (next >= 0) ungetch(next);
   out.what = Decoded::kEvent;
   out.event = MapKey(false, 0x1B, eightIsBackspace_);
   return out;
 }
 
-Decoded InputDecoder::Decode(int got, wint_t code) {
-  const bool isKeyCode = got == KEY_CODE_YES;
+Decoded InputDecoder::Typed(char32_t code) const {
   Decoded out;
-  if (isKeyCode && code == KEY_RESIZE) {
+  out.event = MapKey(false, static_cast<unsigned>(code), eightIsBackspace_);
+  if (out.event.kind != InputEvent::kNone)
+    out.what = Decoded::kEvent;
+  else if (code >= 0xA0)
+    out.what = Decoded::kUnstorable;
+  return out;
+}
+
+// A byte from 0x80 up. ncurses would gather the bytes of a character that is not
+// one and drop them with the keys behind them; here a byte that does not belong
+// ends the character (one beep), and is read again as what it begins.
+Decoded InputDecoder::DecodeUtf8(int lead) {
+  Decoded broken;
+  broken.what = Decoded::kUnstorable;
+  const Utf8Lead* form = nullptr;
+  for (const Utf8Lead& l : kUtf8Leads)
+    if (lead >= l.first && lead <= l.last) form = &l;
+  if (form == nullptr) return broken;  // a continuation byte, or no lead at all
+  char32_t code = static_cast<char32_t>(lead) & (0x7Fu >> form->length);
+  for (int i = 1; i < form->length; ++i) {
+    // The bytes of one character come together; a line may delay them a little.
+    const int next = NextWaiting(get_escdelay());
+    const int lo = i == 1 ? form->secondMin : 0x80, hi = i == 1 ? form->secondMax : 0xBF;
+    if (next < lo || next > hi) {
+      if (next >= 0) ungetch(next);
+      return broken;
+    }
+    code = code << 6 | (static_cast<char32_t>(next) & 0x3F);
+  }
+  return Typed(code);
+}
+
+Decoded InputDecoder::Decode(int ch) {
+  Decoded out;
+  if (ch == KEY_RESIZE) {
     out.what = Decoded::kResize;
     return out;
   }
-  if (isKeyCode && code == KEY_MOUSE) return DecodeMouse();
-  if (!isKeyCode && code == 0x03) {  // raw mode: Ctrl+C and Ctrl+Z arrive as bytes
+  if (ch == KEY_MOUSE) return DecodeMouse();
+  if (ch == 0x03) {  // raw mode: Ctrl+C and Ctrl+Z arrive as bytes
     out.what = Decoded::kInterrupt;
     return out;
   }
   // Ctrl+Z, which ncurses names a key of its own where the entry says so (kspd).
-  if ((!isKeyCode && code == 0x1A) || (isKeyCode && code == KEY_SUSPEND)) {
+  if (ch == 0x1A || ch == KEY_SUSPEND) {
     out.what = Decoded::kSuspend;
     return out;
   }
-  if (!isKeyCode && code == 0x1B) return DecodeAfterEscape();
-  out.event = MapKey(isKeyCode, code, eightIsBackspace_);
-  if (out.event.kind != InputEvent::kNone)
-    out.what = Decoded::kEvent;
-  else if (!isKeyCode && code >= 0xA0)
+  if (ch == 0x1B) return DecodeAfterEscape();
+  if (ch >= KEY_MIN) {
+    out.event = MapKey(true, static_cast<unsigned>(ch), eightIsBackspace_);
+    if (out.event.kind != InputEvent::kNone) out.what = Decoded::kEvent;
+    return out;
+  }
+  if (ch < 0x80) return Typed(static_cast<char32_t>(ch));
+  if (utf8_) return DecodeUtf8(ch);
+  // A single-byte character set: the byte is the character, if the set has one.
+  const wint_t wide = std::btowc(ch);
+  if (wide == WEOF) {
     out.what = Decoded::kUnstorable;
-  return out;
+    return out;
+  }
+  return Typed(static_cast<char32_t>(wide));
 }
 
 bool InputGone() {

@@ -1,8 +1,6 @@
 // Terminal back-end, input: what ncurses reads (keys, sequences, mouse reports)
 // becomes the kit's events.
 #pragma once
-#include <cwchar>
-
 #include "platform/backend.h"
 
 namespace plat {
@@ -46,17 +44,21 @@ struct Decoded {
 
 class InputDecoder {
  public:
-  // Sets up the keyboard and the mouse of the current ncurses screen.
-  void SetUp(bool eightIsBackspace);
-  // Decodes what get_wch returned (got: OK or KEY_CODE_YES), reading the rest
-  // of an escape sequence when there is one.
-  Decoded Decode(int got, wint_t code);
+  // Sets up the keyboard and the mouse of the current ncurses screen; utf8: the
+  // terminal sends characters as UTF-8, else in the locale's single-byte set.
+  void SetUp(bool eightIsBackspace, bool utf8);
+  // Decodes what getch returned (a byte or a KEY_ code), reading the rest of an
+  // escape sequence or a character when there is one.
+  Decoded Decode(int ch);
 
  private:
   Decoded DecodeMouse();
   Decoded DecodeAfterEscape();
+  Decoded DecodeUtf8(int lead);
+  Decoded Typed(char32_t code) const;
 
   bool eightIsBackspace_ = false;
+  bool utf8_ = true;
   ClickLatch latch_;
 };
 

@@ -109,15 +109,20 @@ tm send-keys -t e2e -l 'é'
 wait_for "last: key 130 #"
 tm send-keys -t e2e -l $'\e[M &%'   # left press at column 6, row 5 (xterm mouse)
 wait_for "last: click 5 6 #"
+# A byte that is no UTF-8 (a Latin-1 é) costs only itself: the key behind it arrives.
+tm send-keys -t e2e -H e9
+tm send-keys -t e2e Tab
+wait_for "last: key 9 #"
 
 # --- too small: the notice, and the screen back once resized ---
+last="$(row 2)"
 tm resize-window -t e2e -x 70 -y 20
 wait_for "Please enlarge the terminal to 80 x 25 (now 70 x 20)"
 tm send-keys -t e2e a
 tm resize-window -t e2e -x 80 -y 25
 wait_for "Press a key"
 [ "$(row 25)" = "$(printf '░%.0s' $(seq 79))Z" ] || fail "row 25 after the resize: $(row 25)"
-row 2 | grep -qF "click 5 6" || fail "a key typed under the notice was taken: $(row 2)"
+[ "$(row 2)" = "$last" ] || fail "a key typed under the notice was taken: $(row 2)"
 
 tm send-keys -t e2e q
 expect_ended 0 "q"
@@ -151,6 +156,10 @@ row 8 | grep -qF 'x Press a key <qj' || fail "C locale glyphs: $(row 8)"
 tm pipe-pane -t e2e
 smacs="$(tput -T "$(tm show -gv default-terminal)" smacs)"
 grep -qF -- "$smacs" "$work/raw" || fail "C locale: the line-drawing set was never switched on"
+# Without a UTF-8 locale a UTF-8 é is no character, and the key behind it arrives.
+tm send-keys -t e2e -H c3 a9
+tm send-keys -t e2e Tab
+wait_for "last: key 9 #"
 tm send-keys -t e2e q
 expect_ended 0 "C locale"
 

@@ -54,7 +54,7 @@ TEST(TerminalKeys, KeysTheKitHasNoUseForAreDropped) {
 // a pipe: bytes as a terminal sends them in, kit events out.
 class PipedTerminal {
  public:
-  explicit PipedTerminal(const char* type) {
+  explicit PipedTerminal(const char* type, bool utf8 = true) {
     int fds[2];
     EXPECT_EQ(::pipe(fds), 0);
     in_ = ::fdopen(fds[0], "r");
@@ -65,7 +65,8 @@ class PipedTerminal {
     set_term(screen_);
     raw();
     noecho();
-    decoder_.SetUp(false);
+    meta(stdscr, TRUE);  // all eight bits, as on a terminal
+    decoder_.SetUp(false, utf8);
   }
   ~PipedTerminal() {
     endwin();
@@ -80,11 +81,11 @@ class PipedTerminal {
     std::string shown;
     for (;;) {
       timeout(60);
-      wint_t code = 0;
-      int got = get_wch(&code);
+      int got = getch();
       if (got == ERR) return shown;
-      plat::terminal::Decoded d = decoder_.Decode(got, code);
+      plat::terminal::Decoded d = decoder_.Decode(got);
       if (d.what == plat::terminal::Decoded::kSuspend) shown += "suspend;";
+      if (d.what == plat::terminal::Decoded::kUnstorable) shown += "beep;";
       if (d.what != plat::terminal::Decoded::kEvent) continue;
       if (d.event.kind == InputEvent::kClick)
         shown += "click " + std::to_string(d.event.row) + " " + std::to_string(d.event.col) + ";";
@@ -109,10 +110,11 @@ struct DecodingCase {
   const char* type;
   std::string bytes;
   std::string events;
+  bool utf8 = true;
 };
 void ExpectDecoded(const std::vector<DecodingCase>& cases) {
   for (const auto& c : cases) {
-    PipedTerminal terminal(c.type);
+    PipedTerminal terminal(c.type, c.utf8);
     EXPECT_EQ(terminal.Events(c.bytes), c.events) << c.type << " " << testing::PrintToString(c.bytes);
   }
 }
@@ -163,6 +165,34 @@ TEST(TerminalDecoding, CtrlHIsBackspaceWhereTheEntrySaysTheKeySendsIt) {
       {"xterm-256color", "\010\177", Key(WIN_KEY_CTRL_H) + Key(WIN_KEY_BACKSPACE)},
       {"vt100", "\010\177", Key(WIN_KEY_BACKSPACE) + Key(WIN_KEY_BACKSPACE)},
       {"linux", "\010\177", Key(WIN_KEY_CTRL_H) + Key(WIN_KEY_BACKSPACE)},
+  });
+}
+
+// A byte that is no character costs at most itself: the keys behind it arrive.
+TEST(TerminalDecoding, BrokenBytesCostAtMostThemselves) {
+  const std::string after = "\t\t\t\t\t\033x\r";
+  const std::string keys = Key(WIN_KEY_TAB) + Key(WIN_KEY_TAB) + Key(WIN_KEY_TAB) + Key(WIN_KEY_TAB) +
+                           Key(WIN_KEY_TAB) + "alt x;" + Key(WIN_KEY_ENTER);
+  const char* x = "xterm-256color";
+  ExpectDecoded({
+      {x, "\xE9" + after, "beep;" + keys},                  // Latin-1 é
+      {x, "\xA9" + after, "beep;" + keys},                  // a continuation byte alone
+      {x, "\xC3" + after, "beep;" + keys},                  // a lead cut short
+      {x, "\xE2\x94" + after, "beep;" + keys},
+      {x, "\xF0\x9F\x98" + after, "beep;" + keys},
+      {x, "\xC3\xC3\xA9" + after, "beep;" + Key(130) + keys},  // a lead cut short by another
+      {x, "\xC3\033[A", "beep;" + Key(WIN_KEY_UP)},
+      {x, "\xC0\xAF" + after, "beep;beep;" + keys},        // overlong forms
+      {x, "\xE0\x80\xAF" + after, "beep;beep;beep;" + keys},
+      {x, "\xED\xA0\x80" + after, "beep;beep;beep;" + keys},  // a surrogate
+      {x, "\xF4\x90\x80\x80" + after, "beep;beep;beep;beep;" + keys},  // past U+10FFFF
+      {x, "\xFF\xFE" + after, "beep;beep;" + keys},
+      // Characters: é, ░ and ½ have code-page-437 codes, € none.
+      {x, "\xC3\xA9\xE2\x96\x91\xC2\xBD" + after, Key(130) + Key(176) + Key(171) + keys},
+      {x, "\xE2\x82\xAC" + after, "beep;" + keys},
+      // Without UTF-8 a byte is a character of the locale's set, or nothing.
+      {x, "\xC3\xA9" + after, "beep;beep;" + keys, false},
+      {x, "a\xE9" + after, Key('a') + "beep;" + keys, false},
   });
 }
 
