@@ -32,7 +32,7 @@ std::string Usage(const std::string& invoked) {
   }
   programs += line;
   return "Usage: " + invoked + " [--] [case-directory]\n"
-         "       " + invoked + " --help | --version\n"
+         "       " + invoked + " -h | --help | --version\n"
          "The household financial and retirement planner; it needs an 80 x 25 terminal.\n"
          "\n"
          "  case-directory  the directory of the case's files, created when missing;\n"
@@ -49,7 +49,8 @@ std::string Usage(const std::string& invoked) {
          "  TALVO_PRINTER  the file or device the printer output is appended to\n"
          "                 (default printer.txt in the case directory)\n"
          "  TALVO_DATE     today's date as mm-dd-yyyy, in place of the system date\n"
-         "  NO_COLOR       any value shows the planner in black and white\n";
+         "  NO_COLOR       any value shows the planner in black and white\n"
+         "  ESCDELAY       how long Esc waits for the rest of a key, in milliseconds\n";
 }
 
 int UsageError(const std::string& invoked, const std::string& what) {
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
   opterr = 0;
   for (;;) {
     const int index = optind;
-    int opt = getopt_long(argc, argv, "+", kOptions, nullptr);
+    // "+": options only before the case directory, which may itself be named --help.
+    int opt = getopt_long(argc, argv, "+h", kOptions, nullptr);
     if (opt == -1) break;
     if (opt == 'h') {
       std::fputs(Usage(invoked).c_str(), stdout);

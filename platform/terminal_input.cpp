@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cwchar>
 
 #include "platform/cp437.h"
@@ -55,6 +58,18 @@ InputEvent MapKey(bool isKeyCode, unsigned code, bool eightIsBackspace) {
   return ev;
 }
 
+int EscapeDelay(const char* setting) {
+  // Short: Esc alone is a key of its own here, and a terminal sends the bytes
+  // of a sequence together.
+  constexpr int kDefault = 25;
+  if (setting == nullptr || *setting == '\0') return kDefault;
+  char* end = nullptr;
+  errno = 0;
+  const long ms = std::strtol(setting, &end, 10);
+  if (*end != '\0' || errno != 0 || ms < 0 || ms > INT_MAX) return kDefault;
+  return static_cast<int>(ms);
+}
+
 const KeySequence kExtraKeySequences[] = {
     // Home and End: the vt220 and rxvt codes, the keypad's, the cursor keys' two modes.
     {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033OH", KEY_HOME}, {"\033[H", KEY_HOME},
@@ -93,7 +108,7 @@ void InputDecoder::SetUp(bool eightIsBackspace, bool utf8) {
   for (int i = 0; i < kExtraKeySequenceCount; ++i)
     if (key_defined(kExtraKeySequences[i].bytes) == 0)
       define_key(kExtraKeySequences[i].bytes, kExtraKeySequences[i].keyCode);
-  set_escdelay(25);
+  set_escdelay(EscapeDelay(std::getenv("ESCDELAY")));
   mouseinterval(0);
   mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED, nullptr);
 }

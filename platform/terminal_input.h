@@ -11,6 +11,10 @@ namespace terminal {
 // erase key is Ctrl+H, so 0x08 is Backspace and not the Ctrl+H hot key.
 InputEvent MapKey(bool isKeyCode, unsigned code, bool eightIsBackspace);
 
+// How long ncurses waits after an Esc for the rest of a key's sequence, in ms:
+// ESCDELAY's value where it is a number, as in every ncurses program, else short.
+int EscapeDelay(const char* setting);
+
 // True when the terminal is gone (hung up or closed) and no key can come any more.
 bool InputGone();
 

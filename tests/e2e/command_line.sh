@@ -57,7 +57,11 @@ pipe |             | --help      | 0 | out | Usage: talvo [--] [case-directory]
 pipe |             | --help      | 0 | out | TALVO_PRINTER  the file or device the printer output is appended to
 pipe |             | --help      | 0 | out | VTALVO TRAKT1 TRAKT2 TRAKT3
 pipe |             | --help      | 0 | out | ~/.local/share/talvo/case1
+pipe |             | -h          | 0 | out | Usage: talvo [--] [case-directory]
+pipe |             | --help      | 0 | out | ESCDELAY
 pipe |             | --version   | 0 | out | talvo 1.0
+pipe |             | case --help | 2 | err | talvo: more than one case directory given
+pipe |             | -- --help   | 1 | err | talvo: needs a terminal
 pipe |             | -x          | 2 | err | talvo: unknown option -x
 pipe |             | -x case     | 2 | err | Usage: talvo [--] [case-directory]
 pipe |             | --colour    | 2 | err | talvo: unknown option --colour

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ TEST(TerminalKeys, KeysTheKitHasNoUseForAreDropped) {
   for (int code : {KEY_F(11), KEY_F(12), KEY_B2, KEY_RESIZE + 1000}) {
     EXPECT_EQ(MapKey(true, static_cast<unsigned>(code), false).kind, InputEvent::kNone) << code;
   }
+}
+
+TEST(TerminalKeys, EscDelayIsTakenFromTheEnvironmentAsNcursesTakesIt) {
+  struct {
+    const char* setting;
+    int ms;
+  } cases[] = {{nullptr, 25}, {"", 25}, {"0", 0}, {"1000", 1000}, {"250", 250},
+               {"abc", 25}, {"10ms", 25}, {"-5", 25}, {"99999999999999999999", 25}};
+  for (const auto& c : cases) EXPECT_EQ(plat::terminal::EscapeDelay(c.setting), c.ms) << c.setting;
 }
 
 // The decoder on a real ncurses screen of a given terminal type whose input is
@@ -166,6 +176,17 @@ TEST(TerminalDecoding, CtrlHIsBackspaceWhereTheEntrySaysTheKeySendsIt) {
       {"vt100", "\010\177", Key(WIN_KEY_BACKSPACE) + Key(WIN_KEY_BACKSPACE)},
       {"linux", "\010\177", Key(WIN_KEY_CTRL_H) + Key(WIN_KEY_BACKSPACE)},
   });
+}
+
+TEST(TerminalDecoding, TheKeyboardIsSetUpWithTheEscDelayOfTheEnvironment) {
+  ::setenv("ESCDELAY", "300", 1);
+  {
+    PipedTerminal terminal("xterm-256color");
+    EXPECT_EQ(get_escdelay(), 300);
+  }
+  ::unsetenv("ESCDELAY");
+  PipedTerminal terminal("xterm-256color");
+  EXPECT_EQ(get_escdelay(), 25);
 }
 
 // A byte that is no character costs at most itself: the keys behind it arrive.
