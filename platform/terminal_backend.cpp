@@ -32,8 +32,9 @@ class TerminalBackend : public Backend {
 
   void Present(const Screen& screen) override {
     if (!modes_.Active()) return;
-    if (modes_.Resumed()) display_.Redraw();
     display_.Present(screen);
+    // A stop from outside may have cut this very paint.
+    RedrawIfResumed();
   }
 
   InputEvent Read(int timeoutMs) override {
@@ -48,10 +49,11 @@ class TerminalBackend : public Backend {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         wait = left > 0 ? static_cast<int>(left) : 0;
       }
+      RedrawIfResumed();
       timeout(wait);
       // Bytes, not characters: the decoder puts UTF-8 together itself.
       int got = getch();
-      if (modes_.Resumed()) display_.Redraw();
+      RedrawIfResumed();
       // A terminal that closed without a hang-up signal (one that is not the
       // controlling terminal) ends the session as a hang-up does, rather than
       // reading nothing for ever.
@@ -66,7 +68,7 @@ class TerminalBackend : public Backend {
           case terminal::Decoded::kInterrupt: std::raise(SIGINT); break;
           case terminal::Decoded::kSuspend:
             modes_.Suspend();
-            if (modes_.Resumed()) display_.Redraw();
+            RedrawIfResumed();
             break;
           case terminal::Decoded::kUnstorable: Beep(); break;
           case terminal::Decoded::kNothing: break;
@@ -92,6 +94,11 @@ class TerminalBackend : public Backend {
   }
 
  private:
+  // After every continued suspend the terminal shows none of the screen.
+  void RedrawIfResumed() {
+    while (modes_.Resumed()) display_.Redraw();
+  }
+
   terminal::Modes modes_;
   terminal::InputDecoder input_;
   terminal::Display display_;

@@ -10,7 +10,8 @@ namespace plat {
 // not set or unknown, no cursor addressing), or "" when they are.
 std::string TerminalUnusable();
 
-// Takes over the terminal (restored by Restore, at exit and on SIGINT, SIGTERM, SIGHUP).
+// Takes over the terminal (given back by Restore, at exit, on Ctrl+Z and on the
+// signals that end the process, crashes included).
 // Throws std::runtime_error when standard input and output are not a usable terminal.
 std::unique_ptr<Backend> MakeTerminalBackend();
 

@@ -33,6 +33,8 @@ struct Emergency {
   volatile sig_atomic_t resumed = 0;
   char sequence[512] = {};
   size_t length = 0;
+  char enter[256] = {};  // the planner's modes again, sent as a suspend is continued
+  size_t enterLength = 0;
 };
 Emergency g_emergency;
 
@@ -44,17 +46,34 @@ int Collect(int ch) {
 
 void AppendCap(std::string& out, const char* name) { out += CapString(name); }
 
-// Only async-signal-safe calls here.
+// Only async-signal-safe calls here and in the handlers.
+void WriteAllSafely(const char* bytes, size_t length) {
+  while (length > 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes += n;
+    length -= static_cast<size_t>(n);
+  }
+}
+
 void EmergencyRestore() {
   if (!g_emergency.active) return;
   g_emergency.active = 0;
-  if (g_emergency.length > 0) {
-    ssize_t ignored = ::write(STDOUT_FILENO, g_emergency.sequence, g_emergency.length);
-    (void)ignored;
-  }
+  WriteAllSafely(g_emergency.sequence, g_emergency.length);
   if (g_emergency.haveSaved) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_emergency.saved);
 }
 
+// Copies what a handler is to send into its fixed buffer, cut to fit.
+template <size_t N>
+void Store(char (&buffer)[N], size_t& length, const std::string& bytes) {
+  length = std::min(bytes.size(), N);
+  std::memcpy(buffer, bytes.data(), length);
+}
+
+// Ends with the same signal once the terminal is back, so that the status (and
+// for a crash the core) is what it would have been; a crash signal comes again
+// as the faulting instruction runs again.
 void OnSignal(int sig) {
   EmergencyRestore();
   std::signal(sig, SIG_DFL);
@@ -80,8 +99,13 @@ void OnSuspend(int) {
   ::kill(0, SIGTSTP);  // the whole job, as the shell started it
   sigaction(SIGTSTP, &mine, nullptr);
   if (wasActive) {
-    if (g_emergency.haveProgram) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_emergency.program);
+    // Armed before the mode changes, so that a signal from here on gives the
+    // terminal back; then straight to the planner's modes, never through the
+    // shell's, and the alternate screen again before the rest of a paint this
+    // stop may have cut.
     g_emergency.active = 1;
+    if (g_emergency.haveProgram) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_emergency.program);
+    WriteAllSafely(g_emergency.enter, g_emergency.enterLength);
     g_emergency.resumed = 1;
   }
   errno = savedErrno;
@@ -158,27 +182,55 @@ void Modes::Take() {
   g_emergency.haveProgram = ::tcgetattr(STDIN_FILENO, &g_emergency.program) == 0;
 }
 
+namespace {
+bool ReportsMouse() {
+  const char* kmous = tigetstr(const_cast<char*>("kmous"));
+  return kmous != nullptr && kmous != reinterpret_cast<char*>(-1);
+}
+}  // namespace
+
 std::string RestoreSequence() {
   std::string restore = "\030";  // cancels an escape sequence cut off by a signal
   AppendCap(restore, "sgr0");
-  if (tigetstr(const_cast<char*>("kmous")) != nullptr) restore += "\033[?1000l\033[?1002l\033[?1006l";
+  // Whatever cell was painted last: the shell's letters are not to come out as lines.
+  AppendCap(restore, "rmacs");
+  if (ReportsMouse()) restore += "\033[?1000l\033[?1002l\033[?1006l";
   AppendCap(restore, "rmkx");
   AppendCap(restore, "cnorm");
   AppendCap(restore, "rmcup");
   return restore;
 }
 
+std::string EnterSequence() {
+  std::string enter;
+  AppendCap(enter, "smcup");
+  AppendCap(enter, "enacs");
+  AppendCap(enter, "smkx");
+  if (ReportsMouse()) {
+    // As ncurses switches the mouse on: the entry's own string, else the X10 one.
+    const char* xm = tigetstr(const_cast<char*>("XM"));
+    enter += xm != nullptr && xm != reinterpret_cast<char*>(-1) ? Padded(tiparm(xm, 1)) : "\033[?1000h";
+  }
+  return enter;
+}
+
 void Modes::ArmRestore() {
-  const std::string restore = RestoreSequence();
-  g_emergency.length = std::min(restore.size(), sizeof g_emergency.sequence);
-  std::memcpy(g_emergency.sequence, restore.data(), g_emergency.length);
+  Store(g_emergency.sequence, g_emergency.length, RestoreSequence());
+  Store(g_emergency.enter, g_emergency.enterLength, EnterSequence());
   g_emergency.active = 1;
   static const bool atExitSet = (std::atexit(AtExit), true);
   (void)atExitSet;
+  // A crash from a stack overflow has no stack left to give the terminal back on.
+  static char crashStack[64 * 1024];
+  stack_t alternate{};
+  alternate.ss_sp = crashStack;
+  alternate.ss_size = sizeof crashStack;
+  const bool haveStack = ::sigaltstack(&alternate, nullptr) == 0;
   for (size_t i = 0; i < kSignals.size(); ++i) {
     struct sigaction sa {};
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
+    if (haveStack) sa.sa_flags = SA_ONSTACK;
     sigaction(kSignals[i], &sa, &oldActions_[i]);
   }
 }
@@ -189,11 +241,9 @@ void Modes::Suspend() {
 
 bool Modes::Resumed() {
   if (!g_emergency.resumed) return false;
+  // The handler has put the modes back; ncurses never left them as far as it
+  // knows, so only the screen is to be drawn again.
   g_emergency.resumed = 0;
-  // ncurses takes the terminal up again from its own record: keypad, mouse and
-  // the whole screen redrawn.
-  endwin();
-  refresh();
   return true;
 }
 
@@ -201,6 +251,8 @@ void Modes::Release() {
   if (!active_) return;
   active_ = false;
   g_emergency.active = 0;
+  // ncurses does not know the painter used the line-drawing set.
+  if (const std::string off = CapString("rmacs"); !off.empty()) WriteAllSafely(off.data(), off.size());
   for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &oldActions_[i], nullptr);
   if (canSuspend_) sigaction(SIGTSTP, &oldSuspend_, nullptr);
   mousemask(0, nullptr);

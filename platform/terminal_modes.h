@@ -14,6 +14,9 @@ namespace terminal {
 // What puts the current terminal back from any state the planner left it in,
 // as sent by a signal handler: padding already worked out.
 std::string RestoreSequence();
+// What takes the terminal from the shell's modes back to the planner's (the
+// alternate screen, the keypad, the mouse), as sent when a suspend is continued.
+std::string EnterSequence();
 // A string of the current terminal as it is sent, its padding worked out;
 // CapString names a terminfo string ("" where the terminal has none).
 std::string Padded(const char* text);
@@ -28,8 +31,8 @@ class Modes {
   void ArmRestore();
   // Ctrl+Z: gives the terminal back and stops the job until it is continued.
   void Suspend();
-  // True once after the job was continued from a suspend; the terminal is
-  // then taken up again and the whole screen redrawn.
+  // True once after the job was continued from a suspend: the terminal is in
+  // the planner's modes again and shows none of its screen, which is to be drawn anew.
   bool Resumed();
   // Gives the terminal back as it was found; safe to call more than once.
   void Release();
@@ -38,7 +41,9 @@ class Modes {
   bool EraseIsCtrlH() const { return eraseIsCtrlH_; }
 
  private:
-  static constexpr std::array<int, 5> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+  // The signals that end the process, the crashes among them.
+  static constexpr std::array<int, 9> kSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
+                                                  SIGSEGV, SIGBUS,  SIGFPE, SIGILL};
   screen* screen_ = nullptr;
   bool active_ = false;
   bool eraseIsCtrlH_ = false;

@@ -1,7 +1,7 @@
 // A small screen for the terminal tests: the background fill on rows 4 to 25,
 // a single-line frame, a character in the last cell, then a key loop that shows
 // what each key or click was. q ends; x switches to an unknown program and n to
-// one that is not built, so the error path can be watched.
+// one that is not built, so the error path can be watched; l paints a line last.
 #include <unistd.h>
 
 #include <string>
@@ -33,6 +33,8 @@ class TermDemo : public plat::Program {
       }
       PrintAt(2, 1, std::string(40, ' '), 7, 0);
       PrintAt(2, 1, "last: " + shown + " #" + std::to_string(++count_));
+      // l: a line the last cell painted, as the set it is drawn from may be left on.
+      if (ev.key == 'l') FastPrint(2, 80, "\xC4", 7);
     }
   }
 

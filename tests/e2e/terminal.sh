@@ -163,21 +163,51 @@ wait_for "last: key 9 #"
 tm send-keys -t e2e q
 expect_ended 0 "C locale"
 
-# --- Ctrl+C and SIGTERM restore the terminal ---
-run "$bin/talvo_termdemo"
-wait_for "Press a key"
-tm send-keys -t e2e C-c
-expect_ended 130 "Ctrl+C"
-
-run "$bin/talvo_termdemo"
-wait_for "Press a key"
-pid="$(row 3 | sed -n 's/^pid \([0-9]*\).*/\1/p')"
-if [ -n "$pid" ]; then
-  kill -TERM "$pid"
-  expect_ended 143 "SIGTERM"
-else
-  fail "no pid on row 3"
-fi
+# --- every way out gives the terminal back, the line-drawing set switched off ---
+# With the C locale and st-256color (whose sgr0 leaves the set alone) the last
+# cell painted is a line; each way out must send rmacs after the last smacs and
+# end with its own status (128 + the signal for a signal, crashes included).
+pane_pid() { row 3 | sed -n 's/^pid \([0-9]*\).*/\1/p'; }
+smacs_st="$(tput -T st-256color smacs)" rmacs_st="$(tput -T st-256color rmacs)"
+while read -r how status; do
+  [ -z "$how" ] && continue
+  tm pipe-pane -t e2e "cat >$work/raw-$how"
+  run "ulimit -c 0; env TERM=st-256color LC_ALL=C LANG=C $bin/talvo_termdemo"
+  wait_for "Press a key" || continue
+  tm send-keys -t e2e l
+  wait_for "last: key 108 #" || continue
+  seen="$work/raw-$how"
+  case "$how" in
+    q | C-c) tm send-keys -t e2e "$how" ;;
+    C-z)
+      # What the shell was handed, before fg paints again.
+      tm send-keys -t e2e C-z
+      wait_for "Stopped"
+      cp "$seen" "$work/raw-stopped" && seen="$work/raw-stopped"
+      tm send-keys -t e2e "clear; fg" Enter
+      wait_for "last: key 108 #"
+      tm send-keys -t e2e q
+      ;;
+    *) pid="$(pane_pid)"; [ -n "$pid" ] && kill "-$how" "$pid" ;;
+  esac
+  expect_ended "$status" "$how"
+  tm pipe-pane -t e2e
+  raw="$(tr -d '\0' <"$seen")"
+  [[ "$raw" == *"$smacs_st"* ]] || fail "$how: the line-drawing set was never used"
+  [[ "${raw##*"$smacs_st"}" == *"$rmacs_st"* ]] || fail "$how: the line-drawing set was left on"
+done <<'WAYS_OUT'
+q    0
+C-z  0
+C-c  130
+TERM 143
+HUP  129
+QUIT 131
+ABRT 134
+SEGV 139
+BUS  135
+FPE  136
+ILL  132
+WAYS_OUT
 
 # --- SIGTSTP from outside: the shell has the terminal, fg repaints at once ---
 run "$bin/talvo_termdemo"
@@ -192,6 +222,27 @@ if [ -n "$pid" ]; then
   expect_ended 0 "SIGTSTP and fg"
 else
   fail "no pid on row 3"
+fi
+
+# --- Ctrl+Z and fg: straight back to the planner's modes, never through the
+# shell's (keys typed as it continues would echo, Ctrl+\ would kill it) ---
+if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
+  run "strace -f -o $work/trace -e trace=ioctl -e signal=SIGCONT -v $bin/talvo_termdemo"
+  wait_for "Press a key"
+  tm send-keys -t e2e C-z
+  wait_for "Stopped"
+  tm send-keys -t e2e "clear; fg" Enter
+  wait_for "Press a key"
+  [ "$(tm display -p -t e2e '#{alternate_on} #{mouse_any_flag} #{keypad_flag}')" = "1 1 1" ] ||
+    fail "after fg: the alternate screen, the mouse or the keypad is not taken up again"
+  modes="$(sed -n '/SIGCONT/,$p' "$work/trace" | grep -E 'TCSETS')"
+  [ -n "$modes" ] || fail "after fg: the tty mode was not set again"
+  echo "$modes" | grep -qE 'c_lflag=[^,]*(ECHO\||ECHO,|ISIG|ICANON)' &&
+    fail "after fg the tty passed through the shell's modes: $(echo "$modes" | grep -oE 'c_lflag=[^,]*')"
+  tm send-keys -t e2e q
+  expect_ended 0 "Ctrl+Z and fg under strace"
+else
+  echo "terminal.sh: no strace that can trace here: the tty modes after fg are not checked"
 fi
 
 # --- a switch to a program that does not exist or is not built ---
