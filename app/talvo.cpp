@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/case_lock.h"
+#include "platform/cp437.h"
 #include "platform/runner.h"
 #include "platform/terminal_backend.h"
 
@@ -53,8 +54,21 @@ std::string Usage(const std::string& invoked) {
          "  ESCDELAY       how long Esc waits for the rest of a key, in milliseconds\n";
 }
 
+// Set before anything is printed: whether messages may show UTF-8.
+bool g_utf8 = false;
+
+// What the user gave (a name, TERM, a directory) never reaches the terminal
+// as a control sequence.
+std::string Shown(const std::string& text) { return plat::PrintableText(text, g_utf8); }
+
+int Refuse(const std::string& invoked, const std::string& what) {
+  std::fprintf(stderr, "%s: %s\n", Shown(invoked).c_str(), Shown(what).c_str());
+  return 1;
+}
+
 int UsageError(const std::string& invoked, const std::string& what) {
-  std::fprintf(stderr, "%s: %s\n%s", invoked.c_str(), what.c_str(), Usage(invoked).c_str());
+  std::fprintf(stderr, "%s: %s\n%s", Shown(invoked).c_str(), Shown(what).c_str(),
+               Shown(Usage(invoked)).c_str());
   return 2;
 }
 
@@ -63,6 +77,7 @@ int UsageError(const std::string& invoked, const std::string& what) {
 int main(int argc, char** argv) {
   std::string invoked = std::filesystem::path(argc > 0 ? argv[0] : "talvo").filename().string();
   std::string first = invoked == "talvo" ? "VTALVO" : invoked;
+  g_utf8 = plat::SetUpTerminalLocale();
 
   // Nothing is created or changed before the command line and the terminal are found good.
   static const option kOptions[] = {
@@ -74,11 +89,11 @@ int main(int argc, char** argv) {
     int opt = getopt_long(argc, argv, "+h", kOptions, nullptr);
     if (opt == -1) break;
     if (opt == 'h') {
-      std::fputs(Usage(invoked).c_str(), stdout);
+      std::fputs(Shown(Usage(invoked)).c_str(), stdout);
       return 0;
     }
     if (opt == 'v') {
-      std::printf("%s %s\n", invoked.c_str(), TALVO_VERSION);
+      std::printf("%s %s\n", Shown(invoked).c_str(), TALVO_VERSION);
       return 0;
     }
     return UsageError(invoked, std::string("unknown option ") + argv[index < argc ? index : argc - 1]);
@@ -90,34 +105,18 @@ int main(int argc, char** argv) {
   const char* caseDir = optind < argc ? argv[optind] : nullptr;
 
   // Known before the terminal is taken over, so the message stands alone.
-  if (plat::NormalProgramName(first).empty()) {
-    std::fprintf(stderr, "%s: no program named \"%s\"\n", invoked.c_str(), first.c_str());
-    return 1;
-  }
-  if (!plat::IsProgramBuilt(first)) {
-    std::fprintf(stderr, "%s: program %s is not built yet\n", invoked.c_str(),
-                 plat::NormalProgramName(first).c_str());
-    return 1;
-  }
-  if (std::string refusal = plat::TerminalUnusable(); !refusal.empty()) {
-    std::fprintf(stderr, "%s: %s\n", invoked.c_str(), refusal.c_str());
-    return 1;
-  }
+  if (plat::NormalProgramName(first).empty()) return Refuse(invoked, "no program named \"" + first + "\"");
+  if (!plat::IsProgramBuilt(first))
+    return Refuse(invoked, "program " + plat::NormalProgramName(first) + " is not built yet");
+  if (std::string refusal = plat::TerminalUnusable(); !refusal.empty()) return Refuse(invoked, refusal);
   if (caseDir != nullptr) {
     std::error_code ec;
     std::filesystem::create_directories(caseDir, ec);
-    if (::chdir(caseDir) != 0) {
-      std::fprintf(stderr, "%s: cannot use case directory %s: %s\n", invoked.c_str(), caseDir,
-                   std::strerror(errno));
-      return 1;
-    }
+    if (::chdir(caseDir) != 0)
+      return Refuse(invoked, std::string("cannot use case directory ") + caseDir + ": " + std::strerror(errno));
   }
   // Held to the session's end: a second planner on this case is refused here.
   plat::CaseLock caseLock;
-  std::string refusal = caseLock.Take();
-  if (!refusal.empty()) {
-    std::fprintf(stderr, "%s: %s\n", invoked.c_str(), refusal.c_str());
-    return 1;
-  }
+  if (std::string refusal = caseLock.Take(); !refusal.empty()) return Refuse(invoked, refusal);
   return plat::RunTerminalSession(first, invoked);
 }

@@ -65,6 +65,59 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
+Utf8Form Utf8FormOf(uint8_t lead) {
+  struct Lead {
+    int first, last;
+    Utf8Form form;
+  };
+  static constexpr Lead kLeads[] = {
+      {0xC2, 0xDF, {2, 0x80, 0xBF}}, {0xE0, 0xE0, {3, 0xA0, 0xBF}}, {0xE1, 0xEC, {3, 0x80, 0xBF}},
+      {0xED, 0xED, {3, 0x80, 0x9F}}, {0xEE, 0xEF, {3, 0x80, 0xBF}}, {0xF0, 0xF0, {4, 0x90, 0xBF}},
+      {0xF1, 0xF3, {4, 0x80, 0xBF}}, {0xF4, 0xF4, {4, 0x80, 0x8F}},
+  };
+  if (lead < 0x80) return Utf8Form{1, 0x80, 0xBF};
+  for (const Lead& l : kLeads)
+    if (lead >= l.first && lead <= l.last) return l.form;
+  return Utf8Form{};
+}
+
+std::string PrintableText(std::string_view bytes, bool utf8) {
+  std::string out;
+  for (size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<uint8_t>(bytes[i]);
+    if (b < 0x20 || b == 0x7F) {
+      if (utf8)
+        AppendUtf8(out, Cp437ToUnicode(b));
+      else
+        out += '?';
+      ++i;
+      continue;
+    }
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    // A whole well-formed character passes; anything else is one '?' a byte.
+    const Utf8Form form = Utf8FormOf(b);
+    size_t n = utf8 && form.length > 0 && i + form.length <= bytes.size() ? form.length : 0;
+    for (size_t k = 1; k < n; ++k) {
+      const auto c = static_cast<uint8_t>(bytes[i + k]);
+      const int lo = k == 1 ? form.secondMin : 0x80, hi = k == 1 ? form.secondMax : 0xBF;
+      if (c < lo || c > hi) n = 0;
+    }
+    const bool c1 = n == 2 && b == 0xC2 && static_cast<uint8_t>(bytes[i + 1]) < 0xA0;
+    if (n == 0 || c1) {
+      out += '?';
+      i += c1 ? 2 : 1;
+      continue;
+    }
+    out.append(bytes.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
 std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size());

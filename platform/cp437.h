@@ -19,4 +19,19 @@ std::string Cp437ToUtf8(std::string_view cp437);
 // Appends one character as UTF-8.
 void AppendUtf8(std::string& out, char32_t ch);
 
+// The well-formed UTF-8 sequence a lead byte begins: its length (0 where the
+// byte begins none) and the range of its second byte, which rules out overlong
+// forms, surrogates and anything past U+10FFFF; later bytes are 0x80 to 0xBF.
+struct Utf8Form {
+  int length = 0;
+  int secondMin = 0x80, secondMax = 0xBF;
+};
+Utf8Form Utf8FormOf(uint8_t lead);
+
+// Bytes from outside (a terminal type, a directory's name) as a message shows
+// them, as the screen shows texts: control codes as their code-page-437
+// pictures where the terminal takes UTF-8, else '?', and '?' for a byte that is
+// not a character (and for the 8-bit control codes).
+std::string PrintableText(std::string_view bytes, bool utf8);
+
 }  // namespace plat

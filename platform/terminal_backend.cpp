@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/cp437.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/terminal_display.h"
@@ -106,16 +107,23 @@ class TerminalBackend : public Backend {
 
 }  // namespace
 
+bool SetUpTerminalLocale() { return terminal::SetUpLocale(); }
+
 std::unique_ptr<Backend> MakeTerminalBackend() { return std::make_unique<TerminalBackend>(); }
 
 int RunTerminalSession(const std::string& first, const std::string& label) {
+  const bool utf8 = SetUpTerminalLocale();
+  // A message may carry a name from outside (a file, the case directory).
+  auto report = [&](const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", PrintableText(label, utf8).c_str(), PrintableText(message, utf8).c_str());
+  };
   SessionResult result;
   {
     std::unique_ptr<Backend> terminal;
     try {
       terminal = MakeTerminalBackend();
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s: %s\n", label.c_str(), e.what());
+      report(e.what());
       return 1;
     }
     SetBackend(terminal.get());
@@ -126,7 +134,7 @@ int RunTerminalSession(const std::string& first, const std::string& label) {
     SetBackend(nullptr);
   }
   if (result.how == SessionResult::kError) {
-    std::fprintf(stderr, "%s: %s\n", label.c_str(), result.message.c_str());
+    report(result.message);
     return result.status != 0 ? result.status : 1;
   }
   return result.status;

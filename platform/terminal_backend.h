@@ -10,6 +10,10 @@ namespace plat {
 // not set or unknown, no cursor addressing), or "" when they are.
 std::string TerminalUnusable();
 
+// Picks the character set from the locale as the session will (UTF-8 where no
+// locale is named at all); true when it is UTF-8. Before anything is printed.
+bool SetUpTerminalLocale();
+
 // Takes over the terminal (given back by Restore, at exit, on Ctrl+Z and on the
 // signals that end the process, crashes included).
 // Throws std::runtime_error when standard input and output are not a usable terminal.

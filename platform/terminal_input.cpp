@@ -140,20 +140,6 @@ int NextWaiting(int waitMs = 0) {
   return next;
 }
 
-// The well-formed UTF-8 sequences by their lead byte: the length, and the range
-// of the second byte, which rules out overlong forms, surrogates and anything
-// past U+10FFFF (the later bytes are 0x80 to 0xBF).
-struct Utf8Lead {
-  int first, last;
-  int length;
-  int secondMin, secondMax;
-};
-constexpr Utf8Lead kUtf8Leads[] = {
-    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
-    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
-    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
-};
-
 }  // namespace
 
 // After an ESC that began no key ncurses knows.
@@ -202,15 +188,13 @@ Decoded InputDecoder::Typed(char32_t code) const {
 Decoded InputDecoder::DecodeUtf8(int lead) {
   Decoded broken;
   broken.what = Decoded::kUnstorable;
-  const Utf8Lead* form = nullptr;
-  for (const Utf8Lead& l : kUtf8Leads)
-    if (lead >= l.first && lead <= l.last) form = &l;
-  if (form == nullptr) return broken;  // a continuation byte, or no lead at all
-  char32_t code = static_cast<char32_t>(lead) & (0x7Fu >> form->length);
-  for (int i = 1; i < form->length; ++i) {
+  const Utf8Form form = Utf8FormOf(static_cast<uint8_t>(lead));
+  if (form.length == 0) return broken;  // a continuation byte, or no lead at all
+  char32_t code = static_cast<char32_t>(lead) & (0x7Fu >> form.length);
+  for (int i = 1; i < form.length; ++i) {
     // The bytes of one character come together; a line may delay them a little.
     const int next = NextWaiting(get_escdelay());
-    const int lo = i == 1 ? form->secondMin : 0x80, hi = i == 1 ? form->secondMax : 0xBF;
+    const int lo = i == 1 ? form.secondMin : 0x80, hi = i == 1 ? form.secondMax : 0xBF;
     if (next < lo || next > hi) {
       if (next >= 0) ungetch(next);
       return broken;

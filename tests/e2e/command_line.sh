@@ -51,6 +51,8 @@ while IFS='|' read -r where envs args want stream text; do
     echo "FAIL: $what: left $left"; failures=$((failures + 1))
   elif [ "$stream" = out ] && [ -s "$work/err" ]; then
     echo "FAIL: $what: wrote on stderr: $(cat "$work/err")"; failures=$((failures + 1))
+  elif LC_ALL=C grep -q '[[:cntrl:]]' <(tr -d '\n' <"$work/$stream"); then
+    echo "FAIL: $what: wrote a control byte: $(cat -v "$work/$stream")"; failures=$((failures + 1))
   fi
 done <<'TABLE'
 pipe |             | --help      | 0 | out | Usage: talvo [--] [case-directory]
@@ -72,6 +74,9 @@ tty  | -u TERM     | case        | 1 | err | talvo: TERM is not set
 tty  | TERM=       | case        | 1 | err | talvo: TERM is not set
 tty  | TERM=dumb   | case        | 1 | err | talvo: the terminal type "dumb" cannot place the cursor
 tty  | TERM=nosuch | case        | 1 | err | talvo: cannot use the terminal type "nosuch"
+tty  | TERM="$(printf 'x\033[2J\007')" | case | 1 | err | talvo: cannot use the terminal type "x←[2J•"
+tty  | LC_ALL=C TERM="$(printf 'x\033[2J')" | case | 1 | err | talvo: cannot use the terminal type "x?[2J"
+tty  |             | "/dev/null/$(printf '\033]0;t\007')" | 1 | err | talvo: cannot use case directory /dev/null/←]0;t•: Not a directory
 TABLE
 
 # -- lets a case directory start with -: the session starts in it.

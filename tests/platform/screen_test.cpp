@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "platform/cp437.h"
 #include "platform/screen.h"
@@ -37,6 +38,26 @@ TEST(Cp437, GlyphsTheScreensUse) {
   for (const auto& c : cases)
     EXPECT_EQ(plat::Cp437ToUtf8(std::string(1, static_cast<char>(c.code))), c.utf8) << c.code;
   EXPECT_EQ(plat::UnicodeToCp437(U'€'), -1);
+}
+
+// A name from outside in a message: what it holds is shown, no byte of it acts.
+TEST(Cp437, TextFromOutsideShowsNoControlCode) {
+  struct {
+    std::string bytes;
+    bool utf8;
+    std::string shown;
+  } cases[] = {
+      {"xterm-256color", true, "xterm-256color"},
+      {"x\033[2J\a\x7F", true, "x←[2J•⌂"},
+      {"x\033[2J\a\x7F", false, "x?[2J??"},
+      {"café ☺", true, "café ☺"},
+      {"caf\xC3\xA9", false, "caf??"},
+      {"\xC2\x9B" "2J", true, "?2J"},       // the 8-bit CSI, as UTF-8
+      {"\x9B" "2J\xE9", true, "?2J?"},      // and as a byte; Latin-1 é
+      {"\xC0\xAF\xED\xA0\x80\xE2\x94", true, "???????"},  // overlong, surrogate, cut short
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(plat::PrintableText(c.bytes, c.utf8), c.shown) << testing::PrintToString(c.bytes);
 }
 
 class ScreenTest : public ::testing::Test {
