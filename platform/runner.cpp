@@ -113,7 +113,7 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
       result.how = SessionResult::kError;
       result.status = 1;
       result.message = "program " + name + " is not built yet";
-      result.road.push_back(name);
+      if (options.recordRoad) result.road.push_back(name);
       return result;
     }
     if (count >= options.maxPrograms) {
@@ -121,7 +121,7 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
       result.stoppedAt = name;
       return result;
     }
-    result.road.push_back(name);
+    if (options.recordRoad) result.road.push_back(name);
     g_programsStarted = count + 1;
     for (auto& hook : StartHooks()) hook();
     if (HasBackend()) TheBackend().ProgramStarted(name);

@@ -46,13 +46,15 @@ struct SessionOptions {
   std::function<bool(const std::string& name)> allowSwitch;
   // Programs started before the run is stopped (tests set a bound).
   int maxPrograms = std::numeric_limits<int>::max();
+  // Keep the road (tests): a session of a real user is not to grow at every switch.
+  bool recordRoad = false;
 };
 
 struct SessionResult {
   enum How { kEnded, kError, kScriptExhausted, kStopped } how = kEnded;
   int status = 0;
   std::string message;             // the error, or the screen when the script ran out
-  std::vector<std::string> road;   // every program started, in order
+  std::vector<std::string> road;   // every program started, in order, where asked
   std::string stoppedAt;           // the program a stopped run was about to start
 };
 

@@ -54,6 +54,20 @@ class RunnerTest : public ::testing::Test {
   Road road;
 };
 
+// Without a test asking for it, a session keeps no record that grows at every switch.
+TEST_F(RunnerTest, OnlyATestKeepsTheRoad) {
+  int runs = 0;
+  road.Define("VTALVO", [&] {
+    if (++runs == 50) EndSession(0);
+    StartProgram("TRAKT3");
+  });
+  road.Define("TRAKT3", [] { StartProgram("VTALVO"); });
+  SessionResult result = plat::RunSession("VTALVO");
+  EXPECT_EQ(result.how, SessionResult::kEnded);
+  EXPECT_EQ(runs, 50);
+  EXPECT_TRUE(result.road.empty());
+}
+
 TEST_F(RunnerTest, AChainOfSwitchesRunsInOneProcessAndKeepsTheScreen) {
   int mainRuns = 0;
   road.Define("VTALVO", [&] {

@@ -45,6 +45,7 @@ ScriptedSession::~ScriptedSession() = default;
 plat::SessionResult ScriptedSession::Run(const std::string& first, const std::string& stopBefore) {
   plat::SessionOptions options;
   options.maxPrograms = 1000;  // a road that never waits for a key still ends
+  options.recordRoad = true;
   std::string list = "," + stopBefore + ",";
   options.allowSwitch = [list](const std::string& name) {
     return list.find("," + name + ",") == std::string::npos;
