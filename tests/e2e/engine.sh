@@ -7,7 +7,7 @@ bin="$(cd "${1:?usage: engine.sh <bin-dir>}" && pwd)"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset NO_COLOR TMUX
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-command -v tmux >/dev/null || { echo "engine.sh: tmux not installed, skipped"; exit 0; }
+command -v tmux >/dev/null || { echo "engine.sh: tmux not installed, skipped"; exit 77; }
 [ -x "$bin/TRAKT3" ] || { echo "engine.sh: $bin/TRAKT3 missing" >&2; exit 1; }
 
 work="$(mktemp -d)"
@@ -36,7 +36,7 @@ fi
 status="$(cat "$work/status")"
 if [ "$status" != 0 ] && grep -qi 'terminal' "$work/err" 2>/dev/null; then
   echo "engine.sh: the terminal back-end could not take the terminal, skipped: $(cat "$work/err")"
-  exit 0
+  exit 77
 fi
 [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/err" 2>/dev/null)"
 

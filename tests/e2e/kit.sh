@@ -4,7 +4,7 @@
 set -euo pipefail
 bin="${1:?usage: kit.sh <bin-dir>}"
 demo="$bin/talvo_kitdemo"
-command -v tmux >/dev/null || { echo "kit.sh: tmux not installed, skipped"; exit 0; }
+command -v tmux >/dev/null || { echo "kit.sh: tmux not installed, skipped"; exit 77; }
 [ -x "$demo" ] || { echo "kit.sh: $demo missing" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -36,7 +36,7 @@ rc=0
 wait_for "Last choice: none" || rc=$?
 if [ "$rc" = 3 ]; then
   echo "kit.sh: no terminal back-end yet, skipped: $(cat "$work/err")"
-  exit 0
+  exit 77
 fi
 [ "$rc" = 0 ] || exit 1
 

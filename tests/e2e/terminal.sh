@@ -3,6 +3,7 @@
 # test screen and the planner's binary. Usage: terminal.sh <bin-dir>
 set -uo pipefail
 bin="$(cd "${1:?usage: terminal.sh <bin-dir>}" && pwd)"
+command -v tmux >/dev/null || { echo "terminal.sh: tmux not installed, skipped"; exit 77; }
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset NO_COLOR TMUX
 # Leak reports of the sanitizer build would only clutter the pane.

@@ -5,7 +5,7 @@
 # Usage: vtalvo.sh <bin-dir>
 set -uo pipefail
 bin="$(cd "${1:?usage: vtalvo.sh <bin-dir>}" && pwd)"
-command -v tmux >/dev/null || { echo "vtalvo.sh: tmux not installed, skipped"; exit 0; }
+command -v tmux >/dev/null || { echo "vtalvo.sh: tmux not installed, skipped"; exit 77; }
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 TALVO_DATE=12-21-2026
 unset NO_COLOR TMUX
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"

@@ -1,7 +1,8 @@
 # Shared helpers of the end-to-end scripts: one private tmux server per run,
 # a pane of 80 x 25, and waits on what the pane shows. Source it after
 # setting `name` (the script's name, for messages) and `bin`.
-command -v tmux >/dev/null || { echo "$name: tmux not installed, skipped"; exit 0; }
+# 77 tells ctest a script was skipped (SKIP_RETURN_CODE), not passed.
+command -v tmux >/dev/null || { echo "$name: tmux not installed, skipped"; exit 77; }
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset NO_COLOR TMUX
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
