@@ -225,6 +225,16 @@ else
   fail "no pid on row 3"
 fi
 
+# --- Ctrl+Z where the entry makes it a key of its own (kspd, as on the Linux console) ---
+run "env TERM=linux $bin/talvo_termdemo"
+wait_for "Press a key"
+tm send-keys -t e2e C-z
+wait_for "Stopped"
+tm send-keys -t e2e "clear; fg" Enter
+wait_for "Press a key"
+tm send-keys -t e2e q
+expect_ended 0 "Ctrl+Z under TERM=linux"
+
 # --- Ctrl+Z and fg: straight back to the planner's modes, never through the
 # shell's (keys typed as it continues would echo, Ctrl+\ would kill it) ---
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then

@@ -3,12 +3,15 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/terminal_backend.h"
 #include "platform/terminal_input.h"
 
 namespace {
@@ -58,6 +61,29 @@ TEST(TerminalKeys, EscDelayIsTakenFromTheEnvironmentAsNcursesTakesIt) {
   } cases[] = {{nullptr, 25}, {"", 25}, {"0", 0}, {"1000", 1000}, {"250", 250},
                {"abc", 25}, {"10ms", 25}, {"-5", 25}, {"99999999999999999999", 25}};
   for (const auto& c : cases) EXPECT_EQ(plat::terminal::EscapeDelay(c.setting), c.ms) << c.setting;
+}
+
+// The character set the keys (and the screen) are taken in: the locale's, and
+// UTF-8 where no locale is named at all.
+TEST(TerminalLocale, UnnamedIsUtf8NamedIsTheLocales) {
+  struct {
+    const char* lang;
+    const char* lcAll;
+    bool utf8;
+  } cases[] = {{nullptr, nullptr, true}, {"", "", true},       {"C", nullptr, false},
+               {nullptr, "C", false},    {"C.UTF-8", nullptr, true}, {"POSIX", "", false}};
+  std::vector<std::pair<const char*, std::string>> saved;
+  for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE"})
+    if (const char* v = std::getenv(name)) saved.emplace_back(name, v);
+  for (const auto& c : cases) {
+    for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE"}) ::unsetenv(name);
+    if (c.lang != nullptr) ::setenv("LANG", c.lang, 1);
+    if (c.lcAll != nullptr) ::setenv("LC_ALL", c.lcAll, 1);
+    EXPECT_EQ(plat::SetUpTerminalLocale(), c.utf8) << (c.lang ? c.lang : "-") << " " << (c.lcAll ? c.lcAll : "-");
+  }
+  for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE"}) ::unsetenv(name);
+  for (const auto& [name, value] : saved) ::setenv(name, value.c_str(), 1);
+  std::setlocale(LC_CTYPE, "C");
 }
 
 // The decoder on a real ncurses screen of a given terminal type whose input is
