@@ -1,7 +1,8 @@
 // A small screen for the terminal tests: the background fill on rows 4 to 25,
 // a single-line frame, a character in the last cell, then a key loop that shows
 // what each key or click was. q ends; x switches to an unknown program and n to
-// one that is not built, so the error path can be watched; l paints a line last.
+// one that is not built, so the error path can be watched; l paints a line last,
+// f the whole background anew.
 #include <unistd.h>
 
 #include <string>
@@ -29,6 +30,7 @@ class TermDemo : public plat::Program {
         if (ev.key == 'x') StartProgram("TRAKT99");
         if (ev.key == 'n') StartProgram("TRAKt5");
         if (ev.key == 'b') Beep();
+        if (ev.key == 'f') Fill(fill_ = fill_ == '\xB0' ? '\xB1' : '\xB0');
         shown = "key " + std::to_string(ev.key);
       }
       PrintAt(2, 1, std::string(40, ' '), 7, 0);
@@ -43,8 +45,7 @@ class TermDemo : public plat::Program {
     SetColor(15, 1);
     PrintAt(1, 1, " termdemo" + std::string(71, ' '));
     PrintAt(3, 1, "pid " + std::to_string(::getpid()) + " display " + std::to_string(VideoDisplayType()), 7, 0);
-    SetColor(0, 7);
-    for (int row = 4; row <= 25; ++row) PrintAt(row, 1, std::string(80, '\xB0'));
+    Fill(fill_);
     const int attr = 0x1F;
     FastPrint(6, 10, "\xDA" + std::string(29, '\xC4') + "\xBF", attr);
     for (int row = 7; row <= 9; ++row) {
@@ -54,7 +55,13 @@ class TermDemo : public plat::Program {
     FastPrint(10, 10, "\xC0" + std::string(29, '\xC4') + "\xD9", attr);
     PrintAt(25, 80, "Z", 4, 7);  // the last cell: nothing may scroll
   }
+  // The background of rows 4 to 25 (f changes it all: a paint of the whole screen).
+  void Fill(char fill) {
+    SetColor(0, 7);
+    for (int row = 4; row <= 25; ++row) PrintAt(row, 1, std::string(80, fill));
+  }
   int count_ = 0;
+  char fill_ = '\xB0';
 };
 
 TALVO_PROGRAM("VTALVO", TermDemo);

@@ -5,7 +5,15 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <sys/syscall.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
+
+#include "tests/platform/pty_demo.h"
 
 #include "platform/terminal_modes.h"
 
@@ -67,6 +75,60 @@ TEST(TerminalRestore, PaddingIsWorkedOutNotSent) {
   EXPECT_EQ(restore.find("$<"), std::string::npos);
   EXPECT_NE(restore.find("\033[m"), std::string::npos);  // sgr0 is still there
   EXPECT_NE(restore.find("\033[?1l"), std::string::npos);  // and rmkx
+}
+
+// A stop from outside (kill -TSTP) that lands inside a paint: the terminal is
+// given back and taken up again before any more of that paint is sent, so none of
+// it lands on the shell's screen, and the whole screen is painted anew at once.
+// (Its session is an orphan here, so the stop itself is dropped and it goes on
+// as if continued at once; a stop that does happen is continued.)
+TEST(TerminalResume, AStopInsideAPaintLeavesNoneOfItBehindAndRepaintsAll) {
+  const std::string restore = OfType("xterm-256color", plat::terminal::RestoreSequence);
+  const std::string enter = OfType("xterm-256color", plat::terminal::EnterSequence);
+  testing_support::PtyDemo demo = testing_support::StartDemoOnPty();
+  ASSERT_GT(demo.pid, 0);
+  std::string shown;
+  auto has = [](const std::string& text) {
+    return [text](const std::string& s) { return s.find(text) != std::string::npos; };
+  };
+  testing_support::ReadPty(demo.master, shown, 10000, has("Press a key"));
+  ASSERT_NE(shown.find("Press a key"), std::string::npos);
+
+  // Whole-screen paints, unread, until one is held up in its write.
+  bool writing = false;
+  for (int i = 0; i < 40 && !writing; ++i) {
+    ASSERT_EQ(::write(demo.master, "f", 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream syscall("/proc/" + std::to_string(demo.pid) + "/syscall");
+    long number = -1;
+    syscall >> number;
+    writing = number == SYS_write;
+  }
+  ASSERT_TRUE(writing) << "no paint was held up";
+  shown.clear();
+  ::kill(demo.pid, SIGTSTP);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto repainted = [&](const std::string& s) {
+    const size_t given = s.find(restore);
+    return given != std::string::npos && s.find("\033[H\033[2J", given) != std::string::npos;
+  };
+  while (!repainted(shown) && std::chrono::steady_clock::now() < deadline) {
+    testing_support::ReadPty(demo.master, shown, 100, repainted);
+    int status = 0;
+    if (::waitpid(demo.pid, &status, WNOHANG | WUNTRACED) == demo.pid && WIFSTOPPED(status))
+      ::kill(demo.pid, SIGCONT);
+  }
+  const size_t given = shown.find(restore);
+  ASSERT_NE(given, std::string::npos) << "the terminal was not given back";
+  EXPECT_EQ(shown.substr(given + restore.size(), enter.size()), enter)
+      << "sent before the terminal was taken up again: "
+      << testing::PrintToString(shown.substr(given + restore.size(), 60));
+  EXPECT_TRUE(repainted(shown)) << "the screen was not painted anew";
+
+  ::kill(demo.pid, SIGTERM);
+  int status = 0;
+  ::waitpid(demo.pid, &status, 0);
+  ::close(demo.master);
 }
 
 }  // namespace
