@@ -40,7 +40,8 @@ class ClickLatch {
 };
 
 // What one read from ncurses came to: an event for the kit, or something the
-// back-end acts on itself.
+// back-end acts on itself (kUnstorable, a beep: a character no cell can hold, or
+// bytes that are no character).
 struct Decoded {
   enum What { kNothing, kEvent, kResize, kInterrupt, kSuspend, kUnstorable } what = kNothing;
   InputEvent event;

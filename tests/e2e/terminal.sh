@@ -172,6 +172,7 @@ pane_pid() { row 3 | sed -n 's/^pid \([0-9]*\).*/\1/p'; }
 smacs_st="$(tput -T st-256color smacs)" rmacs_st="$(tput -T st-256color rmacs)"
 while read -r how status; do
   [ -z "$how" ] && continue
+  before=$failures
   tm pipe-pane -t e2e "cat >$work/raw-$how"
   run "ulimit -c 0; env TERM=st-256color LC_ALL=C LANG=C $bin/talvo_termdemo"
   wait_for "Press a key" || continue
@@ -196,6 +197,8 @@ while read -r how status; do
   raw="$(tr -d '\0' <"$seen")"
   [[ "$raw" == *"$smacs_st"* ]] || fail "$how: the line-drawing set was never used"
   [[ "${raw##*"$smacs_st"}" == *"$rmacs_st"* ]] || fail "$how: the line-drawing set was left on"
+  # A terminal left raw would fail every row after it: a fresh shell for the next.
+  [ "$failures" = "$before" ] || tm respawn-pane -k -t e2e "env PS1='$ ' sh"
 done <<'WAYS_OUT'
 q    0
 C-z  0
