@@ -49,7 +49,7 @@ run() {
 expect_ended() {
   local want="$1" what="$2"
   wait_file "$work/status" || { echo "  (while checking: $what)"; screen | grep -v "^$"; return; }
-  [ "$(cat "$work/status")" = "$want" ] || fail "$what: exit status $(cat "$work/status"), wanted $want"
+  [[ "$(cat "$work/status")" =~ ^($want)$ ]] || fail "$what: exit status $(cat "$work/status"), wanted $want"
   local flags
   flags="$(tm display -p -t e2e '#{alternate_on} #{mouse_any_flag} #{keypad_flag} #{cursor_flag}')"
   [ "$flags" = "0 0 0 1" ] || fail "$what: terminal modes left as '$flags' (alternate mouse keypad cursor)"
@@ -258,6 +258,21 @@ if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
 else
   echo "terminal.sh: no strace that can trace here: the tty modes after fg are not checked"
 fi
+
+# --- Ctrl+\ typed as a suspended planner continues: whether it ends it (131)
+# or comes as a key, the tty is left sane ---
+for _ in 1 2 3; do
+  run "$bin/talvo_termdemo"
+  wait_for "Press a key"
+  tm send-keys -t e2e C-z
+  wait_for "Stopped"
+  tm send-keys -t e2e "clear; fg" Enter
+  sleep 0.05  # the shell has read its line (a Ctrl+\ before would flush it)
+  tm send-keys -t e2e 'C-\'
+  sleep 0.3
+  [ -s "$work/status" ] || { wait_for "Press a key"; tm send-keys -t e2e q; }
+  expect_ended "0|131" "Ctrl+\\ as it continues"
+done
 
 # --- a switch to a program that does not exist or is not built ---
 run "$bin/talvo_termdemo"
