@@ -2,8 +2,10 @@
 // a single-line frame, a character in the last cell, then a key loop that shows
 // what each key or click was. q ends; x switches to an unknown program and n to
 // one that is not built, so the error path can be watched; l paints a line last,
-// f the whole background anew.
+// f the whole background anew; k crashes, o overflows the stack.
 #include <unistd.h>
+
+#include <cstdint>
 
 #include <string>
 
@@ -31,6 +33,8 @@ class TermDemo : public plat::Program {
         if (ev.key == 'n') StartProgram("TRAKt5");
         if (ev.key == 'b') Beep();
         if (ev.key == 'f') Fill(fill_ = fill_ == '\xB0' ? '\xB1' : '\xB0');
+        if (ev.key == 'k') *reinterpret_cast<volatile int*>(kBadAddress) = 0;  // a crash
+        if (ev.key == 'o') Overflow(1);
         shown = "key " + std::to_string(ev.key);
       }
       PrintAt(2, 1, std::string(40, ' '), 7, 0);
@@ -60,6 +64,13 @@ class TermDemo : public plat::Program {
     SetColor(0, 7);
     for (int row = 4; row <= 25; ++row) PrintAt(row, 1, std::string(80, fill));
   }
+  // A crash with no stack left.
+  static int Overflow(int depth) {
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    return depth > 1000000000 ? 0 : Overflow(depth + 1) + frame[0];
+  }
+  static inline volatile uintptr_t kBadAddress = 16;
   int count_ = 0;
   char fill_ = '\xB0';
 };

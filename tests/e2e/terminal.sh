@@ -167,7 +167,8 @@ expect_ended 0 "C locale"
 # --- every way out gives the terminal back, the line-drawing set switched off ---
 # With the C locale and st-256color (whose sgr0 leaves the set alone) the last
 # cell painted is a line; each way out must send rmacs after the last smacs and
-# end with its own status (128 + the signal for a signal, crashes included).
+# end with its own status (128 + the signal for a signal, crashes included: k
+# and o make a real one, a bad address and a stack overflow).
 pane_pid() { row 3 | sed -n 's/^pid \([0-9]*\).*/\1/p'; }
 smacs_st="$(tput -T st-256color smacs)" rmacs_st="$(tput -T st-256color rmacs)"
 while read -r how status; do
@@ -180,7 +181,7 @@ while read -r how status; do
   wait_for "last: key 108 #" || continue
   seen="$work/raw-$how"
   case "$how" in
-    q | C-c) tm send-keys -t e2e "$how" ;;
+    q | C-c | k | o) tm send-keys -t e2e "$how" ;;
     C-z)
       # What the shell was handed, before fg paints again.
       tm send-keys -t e2e C-z
@@ -211,6 +212,8 @@ SEGV 139
 BUS  135
 FPE  136
 ILL  132
+k    139
+o    139
 WAYS_OUT
 
 # --- SIGTSTP from outside: the shell has the terminal, fg repaints at once ---
