@@ -1,7 +1,12 @@
 // Start-up: the installation run, what start-up does with the handed-back
 // codes, and control files that are damaged or foreign.
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/screen.h"
 #include "tests/main/main_fixture.h"
@@ -20,7 +25,8 @@ TEST_F(MainProgramTest, FreshDirectoryShowsTheInstallationAlertAndStartsTheCatal
 
   plat::Bytes raw = plat::ReadRecord(kHandOverFile, 1, kControlRecordLength);
   EXPECT_EQ(plat::GetSingle(raw, 24), 66.0f);   // actionCode
-  EXPECT_EQ(plat::GetSingle(raw, 36), 100.0f);  // setupMarker
+  // Not installed yet: the catalogue run marks the case once its files are written.
+  EXPECT_EQ(plat::GetSingle(raw, 36), 0.0f);    // setupMarker
   EXPECT_EQ(plat::GetSingle(raw, 12), 0.0f);    // screen colours and fill
   EXPECT_EQ(plat::GetSingle(raw, 16), 7.0f);
   EXPECT_EQ(plat::GetSingle(raw, 32), 176.0f);
@@ -49,7 +55,45 @@ TEST_F(MainProgramTest, EscClosesTheInstallationAlertTheSameWay) {
   SessionResult r = RunMain("TRAKT3");
   ASSERT_EQ(r.stoppedAt, "TRAKT3") << Where(r);
   EXPECT_EQ(SavedHandOver().actionCode, ACTION_RUN_SETUP);
-  EXPECT_EQ(SavedHandOver().setupMarker, SETUP_DONE);
+  EXPECT_LT(SavedHandOver().setupMarker, SETUP_DONE);
+}
+
+// The case is marked installed in one save with its six category files, after them:
+// an installation cut short at any of its renames leaves the case unmarked, and the
+// next start installs it again, whole.
+TEST_F(MainProgramTest, AnInstallationCutShortIsMadeAgainAtTheNextStart) {
+  const std::vector<std::string> files = {"vcat1.cat", "vcat2.cat", "vcat5.cat", "vcat6.cat",
+                                          "vcat7.cat", "vcat9.cat", kHandOverFile};
+  auto install = [&] {
+    script.Key(WIN_KEY_ENTER);  // the installation alert
+    return RunMain("VTALVO");
+  };
+  ASSERT_EQ(install().road, (std::vector<std::string>{"VTALVO", "TRAKT3"}));
+  ASSERT_EQ(SavedHandOver().setupMarker, SETUP_DONE);
+  std::map<std::string, plat::Bytes> installed;
+  for (size_t i = 0; i + 1 < files.size(); ++i) installed[files[i]] = plat::ReadWholeFile(files[i]);
+
+  struct Crash : std::runtime_error {
+    Crash() : std::runtime_error("crash") {}
+  };
+  for (const std::string& crashAt : files) {
+    SCOPED_TRACE(crashAt);
+    for (const std::string& f : files) std::filesystem::remove(f);
+    plat::SetBeforeRenameHook([&](const std::string& file) {
+      if (file == crashAt) throw Crash();
+    });
+    plat::SessionResult cut = install();
+    plat::SetBeforeRenameHook({});
+    ASSERT_EQ(cut.how, plat::SessionResult::kError) << Where(cut);
+    EXPECT_LT(SavedHandOver().setupMarker, SETUP_DONE);
+
+    const int beepsBefore = script.beeps;
+    plat::SessionResult again = install();
+    EXPECT_EQ(again.road, (std::vector<std::string>{"VTALVO", "TRAKT3"})) << Where(again);
+    EXPECT_EQ(script.beeps, beepsBefore + 1);  // the installation alert once more
+    EXPECT_EQ(SavedHandOver().setupMarker, SETUP_DONE);
+    for (const auto& [file, bytes] : installed) EXPECT_EQ(plat::ReadWholeFile(file), bytes) << file;
+  }
 }
 
 // What start-up does with the actionCode a module program handed back.
