@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/education_files.h"
 #include "common/handover.h"
 #include "common/value_record.h"
+#include "platform/record_file.h"
 #include "service/delete/case_control_record.h"
 #include "tests/support/case_files.h"
 #include "tests/support/session.h"
@@ -306,6 +308,43 @@ TEST_F(CaseDeletionTest, DeletionInAFreshDirectoryCreatesEveryFile) {
   for (const char* f : kChildFiles) EXPECT_EQ(plat::ReadWholeFile(f).size(), 512u) << f;
   EXPECT_EQ(ReadCaseHeader().newCaseFlag, " 1");
   EXPECT_EQ(ReadHandOverRecord().actionCode, ACTION_CASE_DELETED);
+}
+
+// Every file a run changes is replaced in one save: all of its temporary files are
+// ready before the first rename, and no file is renamed twice. A deletion cut short
+// at a rename is then finished whole by the roll-forward of the next start.
+TEST_F(CaseDeletionTest, EveryFileARunChangesIsInItsOneSave) {
+  const struct {
+    const char* name;
+    std::vector<int> keys;
+  } paths[] = {{"deletion", {WIN_KEY_TAB, WIN_KEY_ENTER}}, {"cancel", {WIN_KEY_ESC}}};
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    SetUp();
+    // A hand-over that every road changes.
+    handOver.printChoice = PRINT_JOB_FIRST;
+    WriteHandOverRecord(handOver);
+    const Snapshot before = TakeSnapshot();
+    std::vector<std::string> renamed;
+    size_t readyAtFirstRename = 0;
+    plat::SetBeforeRenameHook([&](const std::string& file) {
+      if (renamed.empty())
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+          readyAtFirstRename += plat::IsTempFileName(entry.path().filename().string()) ? 1 : 0;
+      renamed.push_back(file);
+    });
+    for (int key : path.keys) session.script.Key(key);
+    RunDeletion();
+    plat::SetBeforeRenameHook({});
+
+    const Snapshot after = TakeSnapshot();
+    std::set<std::string> changed;
+    for (const auto& [name, bytes] : after)
+      if (!before.count(name) || before.at(name) != bytes) changed.insert(name);
+    EXPECT_EQ(std::set<std::string>(renamed.begin(), renamed.end()), changed);
+    EXPECT_EQ(renamed.size(), changed.size());
+    EXPECT_EQ(readyAtFirstRename, renamed.size());
+  }
 }
 
 struct CancelPath {
