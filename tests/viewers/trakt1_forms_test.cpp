@@ -1,12 +1,22 @@
 // The tutorial check-list and the financial check-up form as TRAKT1 prints
 // them for the print path, and the records it writes back.
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/record_file.h"
 
 #include "tests/support/print_test_util.h"
 #include "tests/viewers/viewer_fixture.h"
 
 namespace viewer_test {
 namespace {
+
+std::string FileText(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class FormJob : public ViewerCase {
  protected:
@@ -138,6 +148,32 @@ TEST_F(FormJob, CheckUpFormIsStampedWithThePreviousPrint) {
   EXPECT_EQ(plat::ReadWholeFile(kCaseOptionsFile).size(), kControlRecordLength);
   EXPECT_EQ(ReadHandOverRecord().caseNumber, 1);
   ::setenv("TALVO_DATE", "12-21-2026", 1);
+}
+
+// The new check-up date is saved only once the form's pages are in the printer
+// file, and with the hand-over in one save; a date damaged into a control code
+// prints as blanks.
+TEST_F(FormJob, TheCheckUpIsStampedAfterItsPagesReachedThePrinterFile) {
+  WriteJob(PRINT_CHECKUP_FORM, 8, "12-\x1b[31m-26");
+  std::string printedAtStamp;
+  std::vector<std::string> renamed;
+  size_t readyAtFirstRename = 0;
+  plat::SetBeforeRenameHook([&](const std::string& file) {
+    if (renamed.empty())
+      for (const auto& entry : std::filesystem::directory_iterator("."))
+        readyAtFirstRename += plat::IsTempFileName(entry.path().filename().string()) ? 1 : 0;
+    renamed.push_back(file);
+    if (file == kCaseOptionsFile) printedAtStamp = FileText("printer.txt");
+  });
+  plat::SessionResult r = Run();
+  plat::SetBeforeRenameHook({});
+  EXPECT_EQ(r.stoppedAt, "VTALVO");
+  ASSERT_EQ(Lines().size(), 132u);
+  EXPECT_EQ(printedAtStamp, s.script.printed);
+  EXPECT_EQ(renamed, (std::vector<std::string>{kHandOverFile, kCaseOptionsFile}));
+  EXPECT_EQ(readyAtFirstRename, 2u);
+  EXPECT_EQ(Lines()[5], "   Last Check-Up Form Printed for Case Analysis # 1 - 12- [31m-26 ");
+  EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, "12-21-2026");
 }
 
 TEST_F(FormJob, ACheckUpIsStampedOnlyOnceItsFirstPageWasPrinted) {
