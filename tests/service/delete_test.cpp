@@ -12,9 +12,9 @@
 #include "common/education_files.h"
 #include "common/handover.h"
 #include "common/value_record.h"
-#include "platform/record_file.h"
 #include "service/delete/case_control_record.h"
 #include "tests/support/case_files.h"
+#include "tests/support/save_probe.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -326,16 +326,14 @@ TEST_F(CaseDeletionTest, EveryFileARunChangesIsInItsOneSave) {
     WriteHandOverRecord(handOver);
     const Snapshot before = TakeSnapshot();
     std::vector<std::string> renamed;
-    size_t readyAtFirstRename = 0;
-    plat::SetBeforeRenameHook([&](const std::string& file) {
-      if (renamed.empty())
-        for (const auto& entry : std::filesystem::directory_iterator("."))
-          readyAtFirstRename += plat::IsTempFileName(entry.path().filename().string()) ? 1 : 0;
-      renamed.push_back(file);
-    });
-    for (int key : path.keys) session.script.Key(key);
-    RunDeletion();
-    plat::SetBeforeRenameHook({});
+    size_t ready = 0;
+    {
+      testing_support::SaveProbe probe;
+      for (int key : path.keys) session.script.Key(key);
+      RunDeletion();
+      renamed = probe.renamed;
+      ready = probe.readyAtFirstRename;
+    }
 
     const Snapshot after = TakeSnapshot();
     std::set<std::string> changed;
@@ -343,7 +341,7 @@ TEST_F(CaseDeletionTest, EveryFileARunChangesIsInItsOneSave) {
       if (!before.count(name) || before.at(name) != bytes) changed.insert(name);
     EXPECT_EQ(std::set<std::string>(renamed.begin(), renamed.end()), changed);
     EXPECT_EQ(renamed.size(), changed.size());
-    EXPECT_EQ(readyAtFirstRename, renamed.size());
+    EXPECT_EQ(ready, renamed.size());
   }
 }
 

@@ -1,13 +1,11 @@
 // The tutorial check-list and the financial check-up form as TRAKT1 prints
 // them for the print path, and the records it writes back.
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "platform/record_file.h"
-
 #include "tests/support/print_test_util.h"
+#include "tests/support/save_probe.h"
 #include "tests/viewers/viewer_fixture.h"
 
 namespace viewer_test {
@@ -156,22 +154,15 @@ TEST_F(FormJob, CheckUpFormIsStampedWithThePreviousPrint) {
 TEST_F(FormJob, TheCheckUpIsStampedAfterItsPagesReachedThePrinterFile) {
   WriteJob(PRINT_CHECKUP_FORM, 8, "12-\x1b[31m-26");
   std::string printedAtStamp;
-  std::vector<std::string> renamed;
-  size_t readyAtFirstRename = 0;
-  plat::SetBeforeRenameHook([&](const std::string& file) {
-    if (renamed.empty())
-      for (const auto& entry : std::filesystem::directory_iterator("."))
-        readyAtFirstRename += plat::IsTempFileName(entry.path().filename().string()) ? 1 : 0;
-    renamed.push_back(file);
+  testing_support::SaveProbe probe([&](const std::string& file) {
     if (file == kCaseOptionsFile) printedAtStamp = FileText("printer.txt");
   });
   plat::SessionResult r = Run();
-  plat::SetBeforeRenameHook({});
   EXPECT_EQ(r.stoppedAt, "VTALVO");
   ASSERT_EQ(Lines().size(), 132u);
   EXPECT_EQ(printedAtStamp, s.script.printed);
-  EXPECT_EQ(renamed, (std::vector<std::string>{kHandOverFile, kCaseOptionsFile}));
-  EXPECT_EQ(readyAtFirstRename, 2u);
+  EXPECT_EQ(probe.renamed, (std::vector<std::string>{kHandOverFile, kCaseOptionsFile}));
+  EXPECT_EQ(probe.readyAtFirstRename, 2u);
   EXPECT_EQ(Lines()[5], "   Last Check-Up Form Printed for Case Analysis # 1 - 12- [31m-26 ");
   EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, "12-21-2026");
 }
