@@ -45,10 +45,15 @@ struct Destination {
 // Opened without blocking, so a FIFO nobody reads is not ready instead of a hang.
 // The default printer file is opened without following a link and must be a
 // regular file: a planted link or FIFO never takes the report.
+// The printer the user named in TALVO_PRINTER, or nullptr for the default file.
+const char* NamedPrinter() {
+  const char* env = std::getenv("TALVO_PRINTER");
+  return env != nullptr && *env != '\0' ? env : nullptr;
+}
+
 Destination OpenDestination() {
-  const char* named = std::getenv("TALVO_PRINTER");
-  const bool byUser = named != nullptr && *named != '\0';
-  const std::string path = byUser ? named : kDefaultPrinterFile;
+  const bool byUser = NamedPrinter() != nullptr;
+  const std::string path = PrinterDestination();
   const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | (byUser ? 0 : O_NOFOLLOW);
   Destination d;
   d.fd = ::open(path.c_str(), flags, 0644);
@@ -135,9 +140,8 @@ class PipeSignalHeld {
 }  // namespace
 
 std::string PrinterDestination() {
-  const char* env = std::getenv("TALVO_PRINTER");
-  if (env != nullptr && *env != '\0') return env;
-  return kDefaultPrinterFile;
+  const char* named = NamedPrinter();
+  return named != nullptr ? named : kDefaultPrinterFile;
 }
 
 std::string PrinterRefusal() {
