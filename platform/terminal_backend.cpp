@@ -77,7 +77,7 @@ class TerminalBackend : public Backend {
   }
 
   void Beep() override {
-    if (modes_.Active()) beep();
+    if (modes_.Active()) display_.Bell();
   }
 
   void Sleep(int ms) override {

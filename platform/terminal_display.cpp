@@ -222,6 +222,11 @@ void Display::ShowNotice() {
   WriteAll(painter_->Notice(notice));
 }
 
+void Display::Bell() {
+  beep();
+  if (painter_) painter_->Forget();
+}
+
 void Display::Leave() {
   if (!painter_) return;
   WriteAll(restoreColours_);

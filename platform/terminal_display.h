@@ -44,6 +44,8 @@ class Display {
   void CheckSize();
   // The whole screen again, once ncurses has taken the terminal up anew.
   void Redraw();
+  // Rings the terminal's bell (or flashes it), which is written behind the painter.
+  void Bell();
   // Plain colours and the cursor on the last row, before ncurses ends.
   void Leave();
   bool TooSmall() const { return tooSmall_; }
