@@ -111,8 +111,8 @@ std::string Raw(const char* name) {
 
 bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
 
-// The terminal's strings for the painter, from the terminfo entry ncurses loaded
-// (which places the cursor: the modes refuse a terminal that cannot).
+}  // namespace
+
 TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   TermStrings s;
   s.clear = CapString("clear");
@@ -148,13 +148,20 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   s.colour = wantColour && colours >= 8 && !setaf.empty() && !setab.empty();
   if (!s.colour) return s;
   s.sixteen = colours >= 16;
+  // A direct-colour entry takes colours 8 and up as RGB values (8 to 15 would be
+  // near-black blues): its bright ones are the terminal's own, by the plain codes
+  // every such terminal knows, as a 256-colour entry sends them.
+  const bool direct = ansi && (colours > 256 || Flag("RGB"));
   for (int pc = 0; pc < 16; ++pc) {
     int n = ansi ? kCursesColour[pc & 7] + (pc >= 8 ? 8 : 0) : pc;
-    if (pc < 8 || s.sixteen) s.foreground[pc] = Padded(tiparm(setaf.c_str(), n));
+    if (direct && pc >= 8) s.foreground[pc] = "\x1b[" + std::to_string(90 + (n - 8)) + "m";
+    else if (pc < 8 || s.sixteen) s.foreground[pc] = Padded(tiparm(setaf.c_str(), n));
     if (pc < 8) s.background[pc] = Padded(tiparm(setab.c_str(), n));
   }
   return s;
 }
+
+namespace {
 
 // All of it, in as few writes as the terminal takes.
 void WriteAll(const std::string& bytes) {

@@ -28,6 +28,11 @@ MonoLook MonoAttributes(uint8_t attr);
 // The line shown while the terminal is smaller than the screen.
 std::string SizeNotice(int lines, int cols);
 
+// The painter's strings from the current terminal's terminfo entry (which
+// places the cursor: the modes refuse a terminal that cannot). Without
+// wantColour, or on a terminal without colours, black and white.
+TermStrings ReadTermStrings(bool wantColour, bool unicode);
+
 // Picks the character set from the locale before ncurses starts; true for UTF-8.
 bool SetUpLocale();
 

@@ -1,9 +1,60 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/screen.h"
 #include "platform/terminal_display.h"
 
+#include <curses.h>
+#include <fcntl.h>
+#include <term.h>
+#include <unistd.h>
+
+// term.h defines these as macros over the current terminal; we need neither name.
+#undef lines
+#undef columns
+
 namespace {
+
+using plat::terminal::TermStrings;
+
+// The painter's strings of a terminal type as the machine's terminfo has it;
+// none where it does not have the type.
+std::optional<TermStrings> StringsOf(const char* type, bool unicode = true) {
+  TERMINAL* before = cur_term;
+  int fd = ::open("/dev/null", O_WRONLY);
+  int err = 0;
+  std::optional<TermStrings> strings;
+  if (setupterm(const_cast<char*>(type), fd, &err) == OK) {
+    strings = plat::terminal::ReadTermStrings(true, unicode);
+    del_curterm(cur_term);
+  }
+  set_curterm(before);
+  ::close(fd);
+  return strings;
+}
+
+// The colours of xterm-256color, the terminal's own sixteen, on every
+// direct-colour type (where colours from 8 up are RGB values).
+TEST(TerminalColours, DirectColourTypesShowTheSixteenAsA256ColourTypeDoes) {
+  std::optional<TermStrings> reference = StringsOf("xterm-256color");
+  ASSERT_TRUE(reference.has_value());
+  ASSERT_EQ(reference->foreground[15], "\x1b[97m");
+  int seen = 0;
+  for (const char* type : {"xterm-direct", "xterm-direct2", "xterm-direct16", "xterm-direct256",
+                           "kitty-direct", "konsole-direct", "vte-direct", "st-direct",
+                           "tmux-direct", "alacritty-direct", "mintty-direct", "iterm2-direct"}) {
+    std::optional<TermStrings> s = StringsOf(type);
+    if (!s) continue;
+    ++seen;
+    SCOPED_TRACE(type);
+    EXPECT_TRUE(s->colour && s->sixteen);
+    EXPECT_EQ(s->foreground, reference->foreground);
+    EXPECT_EQ(s->background, reference->background);
+  }
+  if (seen == 0) GTEST_SKIP() << "no direct-colour type in this machine's terminfo";
+}
 
 TEST(TerminalGlyphs, UnicodePicturesOrAsciiLookAlikes) {
   EXPECT_EQ(plat::terminal::Glyph(176, true), L'░');
