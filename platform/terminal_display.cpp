@@ -124,6 +124,18 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   s.marginsOff = CapString("rmam");
   s.marginsOn = CapString("smam");
   s.lastCellScrolls = Flag("am") && !Flag("xenl");
+  // One blank put in at the cursor: the plain insert, the counted one, or
+  // insert mode; any padding the insert needs after the character.
+  if (std::string ich1 = CapString("ich1"); !ich1.empty()) {
+    s.insertOn = ich1;
+  } else if (const std::string ich = Raw("ich"); !ich.empty()) {
+    s.insertOn = Padded(tiparm(ich.c_str(), 1));
+  } else if (std::string smir = CapString("smir"), rmir = CapString("rmir");
+             !smir.empty() && !rmir.empty()) {
+    s.insertOn = smir;
+    s.insertOff = rmir;
+  }
+  if (!s.insertOn.empty()) s.insertOff = CapString("ip") + s.insertOff;
   s.clearKeepsBackground = Flag("bce");
   const std::string cup = Raw("cup");
   s.moveTo = [cup](int row, int col) { return Padded(tiparm(cup.c_str(), row - 1, col - 1)); };

@@ -107,25 +107,41 @@ void ScreenPainter::MoveTo(std::string& out, int row, int col) {
   t_.col = col;
 }
 
+void ScreenPainter::PutGlyph(std::string& out, uint8_t ch) {
+  if (unicode_) {
+    AppendUtf8(out, static_cast<char32_t>(Glyph(ch, true)));
+  } else if (char letter = AcsLetter(ch); letter != 0 && s_.lineChars[letter] != 0) {
+    SetLineDraw(out, true);
+    out += s_.lineChars[letter];
+  } else {
+    if (lineDrawing_) SetLineDraw(out, false);
+    out += static_cast<char>(Glyph(ch, false));
+  }
+}
+
 void ScreenPainter::PutCell(std::string& out, int row, int col, Cell cell) {
   const bool last = row == kRows && col == kCols;
   if (last && s_.lastCellScrolls && s_.marginsOff.empty()) return;  // it would scroll the screen
   MoveTo(out, row, col);
   SetAttr(out, cell.attr);
   if (last && s_.lastCellScrolls) out += s_.marginsOff;
-  if (unicode_) {
-    AppendUtf8(out, static_cast<char32_t>(Glyph(cell.ch, true)));
-  } else if (char letter = AcsLetter(cell.ch); letter != 0 && s_.lineChars[letter] != 0) {
-    SetLineDraw(out, true);
-    out += s_.lineChars[letter];
-  } else {
-    if (lineDrawing_) SetLineDraw(out, false);
-    out += static_cast<char>(Glyph(cell.ch, false));
-  }
+  PutGlyph(out, cell.ch);
   if (last && s_.lastCellScrolls) out += s_.marginsOn;
   // Past the last column the terminal's cursor may wait to wrap: place it anew.
   if (col == kCols) t_.row = t_.col = 0;
   else ++t_.col;
+}
+
+// The last cell's glyph written one column to the left, then the glyph of that
+// column put in before it, which pushes it into the last column unwritten.
+void ScreenPainter::PutLastCellByInsert(std::string& out, Cell last, Cell before) {
+  PutCell(out, kRows, kCols - 1, last);
+  MoveTo(out, kRows, kCols - 1);
+  SetAttr(out, before.attr);
+  out += s_.insertOn;
+  PutGlyph(out, before.ch);
+  out += s_.insertOff;
+  t_.col = kCols;
 }
 
 bool ScreenPainter::IsBlank(Cell cell) const { return Glyph(cell.ch, unicode_) == L' '; }
@@ -159,11 +175,19 @@ std::string ScreenPainter::Paint(const Screen& screen) {
   auto shownByClear = [&](Cell cell) {
     return cleared >= 0 && IsBlank(cell) && AttrBg(cell.attr) == AttrBg(static_cast<uint8_t>(cleared));
   };
+  // Where the last cell is put in by an insert, the cell before it goes with it.
+  const bool lastByInsert = s_.lastCellScrolls && s_.marginsOff.empty() && !s_.insertOn.empty();
+  const Cell lastCell = screen.At(kRows, kCols);
+  const bool lastWritten = lastByInsert && (all || shown_.back() != lastCell) && !shownByClear(lastCell);
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c) {
       Cell cell = screen.At(r, c);
       Cell& shown = shown_[(r - 1) * kCols + (c - 1)];
       if (!all && shown == cell) continue;
+      if (r == kRows && c == kCols - 1 && lastWritten) {
+        shown = cell;  // written with the last cell
+        continue;
+      }
       if (shownByClear(cell)) {
         int run = 1;
         while (c + run <= kCols && shownByClear(screen.At(r, c + run))) ++run;
@@ -173,7 +197,10 @@ std::string ScreenPainter::Paint(const Screen& screen) {
           continue;
         }
       }
-      PutCell(out, r, c, cell);
+      if (r == kRows && c == kCols && lastByInsert)
+        PutLastCellByInsert(out, cell, screen.At(kRows, kCols - 1));
+      else
+        PutCell(out, r, c, cell);
       shown = cell;
     }
   const bool cursor = screen.cursorVisible() && screen.cursorRow() >= 1 &&

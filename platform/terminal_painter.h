@@ -24,6 +24,10 @@ struct TermStrings {
   std::string marginsOff;  // around the last cell where it would scroll
   std::string marginsOn;
   bool lastCellScrolls = false;
+  // Around a glyph that is put in before the cursor's cell, pushing the rest
+  // of the row right; both empty where the terminal cannot insert.
+  std::string insertOn;
+  std::string insertOff;
   // The clear fills the screen with the background colour in force.
   bool clearKeepsBackground = false;
   // Where Unicode cannot be shown: the terminal's line-drawing set, by the letter
@@ -72,6 +76,9 @@ class ScreenPainter {
   void SetAttr(std::string& out, uint8_t attr);
   void SetLineDraw(std::string& out, bool on);
   void PutCell(std::string& out, int row, int col, Cell cell);
+  void PutGlyph(std::string& out, uint8_t ch);
+  // The last cell where writing it would scroll and the margins stay on.
+  void PutLastCellByInsert(std::string& out, Cell last, Cell before);
   bool IsBlank(Cell cell) const;
   // The attribute of the most blank cells, for the clear to paint them; -1 for none.
   int ClearAttr(const Screen& screen) const;

@@ -104,3 +104,36 @@ TEST(TerminalNotice, SaysWhatSizeIsNeededAndWhatThereIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The types whose last cell would scroll the screen and that cannot switch
+// their margins off: the last cell is put in by their insert, where they have one.
+TEST(TerminalLastCell, PutInByTheInsertOfTypesWhoseMarginsStayOn) {
+  struct {
+    const char* type;
+    const char* insert;  // "" for none: the last cell stays blank
+  } cases[] = {{"ansi", "\x1b[1@"}, {"cygwin", "\x1b[@"}, {"cons25", "\x1b[@"},
+               {"sun", "\x1b[@"},   {"pcansi", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::optional<TermStrings> s = StringsOf(c.type);
+    if (!s) continue;
+    ASSERT_TRUE(s->lastCellScrolls && s->marginsOff.empty());
+    EXPECT_EQ(s->insertOn, c.insert);
+    EXPECT_EQ(s->insertOff, "");
+    plat::Screen screen;
+    plat::terminal::ScreenPainter painter(*s, true);
+    painter.Paint(screen);
+    screen.Put(25, 79, 'Y', 0x07);
+    screen.Put(25, 80, 'Z', 0x07);
+    const std::string bytes = painter.Paint(screen);
+    const std::string at79 = s->moveTo(25, 79);
+    if (*c.insert != '\0')
+      EXPECT_EQ(bytes, at79 + "Z" + at79 + c.insert + "Y");
+    else
+      EXPECT_EQ(bytes, at79 + "Y");
+  }
+}
+
+}  // namespace

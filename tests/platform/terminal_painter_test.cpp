@@ -226,3 +226,45 @@ TEST(ScreenPainter, TheLineDrawingSetIsSwitchedOnAgainAfterAnAttributeReset) {
 }
 
 }  // namespace
+
+namespace {
+
+TermStrings LastCellScrolls() {
+  TermStrings s = Strings();
+  s.lastCellScrolls = true;
+  s.insertOn = "<ins>";
+  s.insertOff = "</ins>";
+  return s;
+}
+
+// Where the last cell would scroll the screen and the margins cannot be
+// switched off, the terminal's insert puts it in: its glyph one column to the
+// left, then the glyph of that column inserted before it.
+TEST(ScreenPainter, TheLastCellIsPutInByAnInsertWhereTheMarginsStayOn) {
+  Screen screen;
+  screen.Fill(1, 1, 25, 80, ' ', MakeAttr(15, 1));
+  screen.Put(25, 79, 'Y', MakeAttr(14, 1));
+  screen.Put(25, 80, 'Z', MakeAttr(4, 7));
+  ScreenPainter painter(LastCellScrolls(), true);
+  std::string first = painter.Paint(screen);
+  const std::string tail = "  <f4><k7>Z<25,79><f14><k1><ins>Y</ins><hide>";
+  EXPECT_EQ(first.substr(first.size() - tail.size()), tail);
+  EXPECT_EQ(Count(first, "Y"), 1u);
+  EXPECT_EQ(painter.Paint(screen), "");
+
+  screen.Put(25, 80, 'W', MakeAttr(4, 7));  // the last cell alone: the one before goes with it
+  EXPECT_EQ(painter.Paint(screen), "<25,79><f4><k7>W<25,79><f14><k1><ins>Y</ins>");
+  screen.Put(25, 79, 'X', MakeAttr(14, 1));  // the cell before alone: an ordinary write
+  EXPECT_EQ(painter.Paint(screen), "<25,79>X");
+
+  // A last cell the clear shows already is not written, nor is the one before it forgotten.
+  TermStrings bce = LastCellScrolls();
+  bce.clearKeepsBackground = true;
+  screen.Put(25, 80, ' ', MakeAttr(15, 1));
+  ScreenPainter cleared(bce, true);
+  std::string bytes = cleared.Paint(screen);
+  EXPECT_NE(bytes.find("<25,79><f14>X<hide>"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find("<ins>"), std::string::npos);
+}
+
+}  // namespace
