@@ -3,9 +3,11 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -72,6 +74,39 @@ MonoLook MonoAttributes(uint8_t attr) {
 std::string SizeNotice(int lines, int cols) {
   return "Please enlarge the terminal to 80 x 25 (now " + std::to_string(cols) + " x " +
          std::to_string(lines) + ")";
+}
+
+namespace {
+
+int EnvSize(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr) return 0;
+  char* end = nullptr;
+  long n = std::strtol(v, &end, 10);
+  return end != v && *end == '\0' && n > 0 && n <= 65535 ? static_cast<int>(n) : 0;
+}
+
+volatile sig_atomic_t g_resized = 0;
+void OnResize(int) { g_resized = 1; }
+
+}  // namespace
+
+TermSize TerminalSize(int fd) {
+  TermSize size;
+  winsize ws{};
+  if (::ioctl(fd, TIOCGWINSZ, &ws) == 0) {
+    size.rows = ws.ws_row;
+    size.cols = ws.ws_col;
+  }
+  if (size.rows == 0) size.rows = EnvSize("LINES");
+  if (size.cols == 0) size.cols = EnvSize("COLUMNS");
+  return size;
+}
+
+bool ScreenFits(TermSize size) { return size.rows >= kRows && size.cols >= kCols; }
+
+TermSize CursesSize(TermSize size) {
+  return {std::min(size.rows, kCursesRowsMax), std::min(size.cols, kCols)};
 }
 
 namespace {
@@ -195,50 +230,72 @@ void WriteAll(const std::string& bytes) {
 
 }  // namespace
 
+Display::~Display() {
+  if (watching_) sigaction(SIGWINCH, &oldWinch_, nullptr);
+}
+
+void Display::WatchSize() {
+  // ncurses catches SIGWINCH only where nothing else does, and without the
+  // environment's size it starts at the entry's, never at a huge one.
+  use_env(FALSE);
+  struct sigaction sa {};
+  sa.sa_handler = OnResize;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  watching_ = sigaction(SIGWINCH, &sa, &oldWinch_) == 0;
+}
+
+bool Display::Resized() {
+  if (!g_resized) return false;
+  g_resized = 0;
+  return true;
+}
+
 void Display::SetUp(bool unicode) {
   TermStrings strings = ReadTermStrings(!EnvSet("NO_COLOR"), unicode);
   mono_ = !strings.colour;
   restoreColours_ = strings.normal + CapString("op");
+  scrollRegion_ = Raw("csr");
   painter_.emplace(std::move(strings), unicode);
   // ncurses takes the cursor as hidden, so that it shows it again when it ends.
   curs_set(0);
-  CheckSize();
+  Redraw();
 }
 
 void Display::Present(const Screen& screen) {
   last_ = &screen;
   if (tooSmall_) return;
-  WriteAll(painter_->Paint(screen));
-}
-
-void Display::CheckSize() {
-  // ncurses has resized its own (blank) picture: keep it from being sent.
-  untouchwin(stdscr);
-  bool small = LINES < kRows || COLS < kCols;
-  if (small) {
-    tooSmall_ = true;
-    ShowNotice();
-    return;
-  }
-  if (tooSmall_) {
-    tooSmall_ = false;
-    Redraw();
-  }
+  WriteAll(prefix_ + painter_->Paint(screen));
+  prefix_.clear();
 }
 
 void Display::Redraw() {
+  g_resized = 0;
+  size_ = TerminalSize(STDOUT_FILENO);
+  const TermSize curses = CursesSize(size_);
+  if (curses.rows > 0 && curses.cols > 0 && (curses.rows != LINES || curses.cols != COLS))
+    resize_term(curses.rows, curses.cols);  // without a KEY_RESIZE of its own
+  // ncurses' own picture stays blank and unsent.
+  untouchwin(stdscr);
+  // ncurses sets the scroll region to the size it believes (at its start, the
+  // entry's): the whole terminal, for the shell after the planner.
+  if (!scrollRegion_.empty() && size_.rows > 0)
+    prefix_ = Padded(tiparm(scrollRegion_.c_str(), 0, size_.rows - 1));
+  tooSmall_ = !ScreenFits(size_);
   if (tooSmall_) {
     ShowNotice();
     return;
   }
+  // Whatever the terminal did with its cells on the resize, all of them again.
   painter_->Invalidate();
   if (last_ != nullptr) Present(*last_);
 }
 
 void Display::ShowNotice() {
-  std::string notice = SizeNotice(LINES, COLS);
-  if (static_cast<int>(notice.size()) > COLS) notice.resize(COLS > 0 ? COLS : 0);
-  WriteAll(painter_->Notice(notice));
+  std::string notice = SizeNotice(size_.rows, size_.cols);
+  if (size_.cols > 0 && static_cast<int>(notice.size()) > size_.cols) notice.resize(size_.cols);
+  WriteAll(prefix_ + painter_->Notice(notice));
+  prefix_.clear();
 }
 
 void Display::Bell() {
