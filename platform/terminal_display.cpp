@@ -91,15 +91,17 @@ void OnResize(int) { g_resized = 1; }
 
 }  // namespace
 
-TermSize TerminalSize(int fd) {
+TermSize StatedSize() { return {EnvSize("LINES"), EnvSize("COLUMNS")}; }
+
+TermSize TerminalSize(int fd, TermSize stated) {
   TermSize size;
   winsize ws{};
   if (::ioctl(fd, TIOCGWINSZ, &ws) == 0) {
     size.rows = ws.ws_row;
     size.cols = ws.ws_col;
   }
-  if (size.rows == 0) size.rows = EnvSize("LINES");
-  if (size.cols == 0) size.cols = EnvSize("COLUMNS");
+  if (size.rows == 0) size.rows = stated.rows;
+  if (size.cols == 0) size.cols = stated.cols;
   return size;
 }
 
@@ -234,10 +236,18 @@ Display::~Display() {
   if (watching_) sigaction(SIGWINCH, &oldWinch_, nullptr);
 }
 
+void Display::TellCurses(TermSize size) {
+  if (size.rows <= 0 || size.cols <= 0) return;
+  ::setenv("LINES", std::to_string(size.rows).c_str(), 1);
+  ::setenv("COLUMNS", std::to_string(size.cols).c_str(), 1);
+}
+
 void Display::WatchSize() {
-  // ncurses catches SIGWINCH only where nothing else does, and without the
-  // environment's size it starts at the entry's, never at a huge one.
-  use_env(FALSE);
+  // ncurses catches SIGWINCH only where nothing else does; where LINES and
+  // COLUMNS are set it takes them over the terminal's size, at its start and
+  // when it looks again on a resume: so it never takes a huge size.
+  stated_ = StatedSize();
+  TellCurses(CursesSize(TerminalSize(STDOUT_FILENO, stated_)));
   struct sigaction sa {};
   sa.sa_handler = OnResize;
   sigemptyset(&sa.sa_mask);
@@ -271,14 +281,15 @@ void Display::Present(const Screen& screen) {
 
 void Display::Redraw() {
   g_resized = 0;
-  size_ = TerminalSize(STDOUT_FILENO);
+  size_ = TerminalSize(STDOUT_FILENO, stated_);
   const TermSize curses = CursesSize(size_);
+  TellCurses(curses);
   if (curses.rows > 0 && curses.cols > 0 && (curses.rows != LINES || curses.cols != COLS))
     resize_term(curses.rows, curses.cols);  // without a KEY_RESIZE of its own
   // ncurses' own picture stays blank and unsent.
   untouchwin(stdscr);
-  // ncurses sets the scroll region to the size it believes (at its start, the
-  // entry's): the whole terminal, for the shell after the planner.
+  // The scroll region is the whole terminal, for the shell after the planner,
+  // whatever the terminal kept of it on the resize.
   if (!scrollRegion_.empty() && size_.rows > 0)
     prefix_ = Padded(tiparm(scrollRegion_.c_str(), 0, size_.rows - 1));
   tooSmall_ = !ScreenFits(size_);

@@ -34,9 +34,11 @@ struct TermSize {
   int rows = 0;
   int cols = 0;
 };
-// The size the terminal on fd reports; what it does not report comes from
-// LINES and COLUMNS in the environment, as a user gives a terminal's size there.
-TermSize TerminalSize(int fd);
+// The size LINES and COLUMNS in the environment give, as a user gives the
+// size of a terminal that reports none.
+TermSize StatedSize();
+// The size the terminal on fd reports; what it does not report, stated's.
+TermSize TerminalSize(int fd, TermSize stated);
 // The 80 x 25 screen fits on the terminal.
 bool ScreenFits(TermSize size);
 // The size ncurses is given: no wider than the screen, which is all the
@@ -84,7 +86,12 @@ class Display {
 
   bool mono_ = false;
   bool tooSmall_ = false;
+  // Tells ncurses its size, through the environment it reads at its start
+  // and whenever it looks again.
+  static void TellCurses(TermSize size);
+
   TermSize size_;
+  TermSize stated_;  // the user's LINES and COLUMNS
   std::string scrollRegion_;  // terminfo's csr, worked out at each size
   std::string prefix_;        // sent before the next paint or notice
   bool watching_ = false;

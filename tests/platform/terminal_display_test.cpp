@@ -192,30 +192,41 @@ TEST(TerminalSize, ReadFromTheTerminalAndFromTheEnvironmentWhereItReportsNone) {
   ASSERT_FALSE(pty.slave.empty());
   int fd = ::open(pty.slave.c_str(), O_RDWR | O_NOCTTY);
   ASSERT_GE(fd, 0);
-  ::setenv("LINES", "40", 1);
-  ::setenv("COLUMNS", "120", 1);
+  const TermSize stated{40, 120};
   pty.Resize(30, 100);  // the terminal's own size wins
-  TermSize size = plat::terminal::TerminalSize(fd);
+  TermSize size = plat::terminal::TerminalSize(fd, stated);
   EXPECT_EQ(size.rows, 30);
   EXPECT_EQ(size.cols, 100);
   pty.Resize(0, 0);  // none reported: the user's
-  size = plat::terminal::TerminalSize(fd);
+  size = plat::terminal::TerminalSize(fd, stated);
   EXPECT_EQ(size.rows, 40);
   EXPECT_EQ(size.cols, 120);
-  ::unsetenv("LINES");
-  ::unsetenv("COLUMNS");
-  size = plat::terminal::TerminalSize(fd);
+  size = plat::terminal::TerminalSize(fd, {});
   EXPECT_EQ(size.rows, 0);
   EXPECT_EQ(size.cols, 0);
   ::close(fd);
+
+  struct {
+    const char *lines, *columns;
+    int rows, cols;
+  } env[] = {{"40", "120", 40, 120}, {"x", "", 0, 0}, {"-3", "80x", 0, 0}, {"70000", "100", 0, 100}};
+  for (const auto& e : env) {
+    ::setenv("LINES", e.lines, 1);
+    ::setenv("COLUMNS", e.columns, 1);
+    size = plat::terminal::StatedSize();
+    EXPECT_EQ(size.rows, e.rows) << e.lines;
+    EXPECT_EQ(size.cols, e.cols) << e.columns;
+  }
+  ::unsetenv("LINES");
+  ::unsetenv("COLUMNS");
 }
 
 // The small test screen on a pseudo-terminal, resized from outside as a
 // terminal window is; what it writes is gathered.
 class ResizedSession {
  public:
-  explicit ResizedSession(const Pty& pty) : pty_(pty) {
-    pty_.Resize(25, 80);
+  explicit ResizedSession(const Pty& pty, int rows = 25, int cols = 80) : pty_(pty) {
+    pty_.Resize(rows, cols);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setsid();  // the pty becomes its controlling terminal, and SIGWINCH comes
@@ -224,8 +235,8 @@ class ResizedSession {
       ::dup2(fd, 1);
       ::dup2(fd, 2);
       ::setenv("TERM", "xterm-256color", 1);
-      ::unsetenv("LINES");
-      ::unsetenv("COLUMNS");
+      ::setenv("LINES", "24", 1);  // a size exported once: the terminal's own wins
+      ::setenv("COLUMNS", "70", 1);
       ::execl(TALVO_TEST_BIN_DIR "/talvo_termdemo", "talvo_termdemo", static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -328,6 +339,31 @@ TEST(TerminalResize, EveryResizeRepaintsAndNoSizeIsTooLarge) {
   auto [status, maxKb] = s.End();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_LT(maxKb, 200 * 1024) << "most memory held: " << maxKb << " KB";  // 5000 x 5000 in ncurses is 2 GB
+}
+
+}  // namespace
+
+namespace {
+
+// Started at a size ncurses could never hold, the screen comes at once; on a
+// terminal that reports no size, the size the user exported is the one.
+TEST(TerminalResize, AnyStartingSizeIsTaken) {
+  {
+    Pty pty;
+    ASSERT_FALSE(pty.slave.empty());
+    ResizedSession s(pty, 5000, 5000);
+    EXPECT_TRUE(s.WaitFor("Press a key"));
+    s.Type("q");
+    auto [status, maxKb] = s.End();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LT(maxKb, 200 * 1024) << "most memory held: " << maxKb << " KB";
+  }
+  Pty pty;
+  ASSERT_FALSE(pty.slave.empty());
+  ResizedSession s(pty, 0, 0);
+  EXPECT_TRUE(s.WaitFor("Please enlarge the terminal to 80 x 25 (now 70 x 24)"));
+  s.Resize(25, 80);
+  EXPECT_TRUE(s.WaitFor("Press a key"));
 }
 
 }  // namespace
