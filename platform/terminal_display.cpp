@@ -266,6 +266,7 @@ void Display::SetUp(bool unicode) {
   mono_ = !strings.colour;
   restoreColours_ = strings.normal + CapString("op");
   scrollRegion_ = Raw("csr");
+  regionRows_ = LINES;  // ncurses has set the scroll region at its start
   painter_.emplace(std::move(strings), unicode);
   // ncurses takes the cursor as hidden, so that it shows it again when it ends.
   curs_set(0);
@@ -290,8 +291,10 @@ void Display::Redraw() {
   untouchwin(stdscr);
   // The scroll region is the whole terminal, for the shell after the planner,
   // whatever the terminal kept of it on the resize.
-  if (!scrollRegion_.empty() && size_.rows > 0)
+  if (!scrollRegion_.empty() && size_.rows > 0 && size_.rows != regionRows_) {
     prefix_ = Padded(tiparm(scrollRegion_.c_str(), 0, size_.rows - 1));
+    regionRows_ = size_.rows;
+  }
   tooSmall_ = !ScreenFits(size_);
   if (tooSmall_) {
     ShowNotice();

@@ -93,6 +93,7 @@ class Display {
   TermSize size_;
   TermSize stated_;  // the user's LINES and COLUMNS
   std::string scrollRegion_;  // terminfo's csr, worked out at each size
+  int regionRows_ = 0;        // the rows the scroll region was last set to
   std::string prefix_;        // sent before the next paint or notice
   bool watching_ = false;
   struct sigaction oldWinch_ {};
