@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the terminal back-end paints, in a real terminal: the last cell on a
-# type whose margins stay on, the bright colours of a direct-colour type, and
-# the whole screen again after a resize that stays large enough.
+# type whose margins stay on, the bright colours of a direct-colour type, the
+# whole screen again after a resize that stays large enough, and a field's
+# cursor shown again after Ctrl+Z and fg.
 # Usage: terminal_screen.sh <bin-dir>
 set -uo pipefail
 name=terminal_screen.sh
@@ -55,5 +56,21 @@ grep -qF "${esc}[1;30r" "$work/raw" || die "the scroll region was not set to the
 r25="$(row 25)"
 [ "${r25:0:80}" = "${fill79}Z" ] || die "after the resize, row 25: $r25"
 quit
+
+# --- Ctrl+Z and fg while a field is edited: its cursor is shown again ---
+tm kill-session -t e2e >/dev/null 2>&1
+tm new-session -d -s e2e -x 80 -y 25 "env PS1='$ ' bash --norc --noprofile"
+keys "'$bin/talvo_kitdemo'" Enter
+wait_for "Amount:"
+cursor() { tm display -p -t e2e '#{cursor_flag}'; }
+[ "$(cursor)" = 1 ] || die "no cursor in the field being edited"
+keys C-z
+wait_for "Stopped"
+keys "clear; fg" Enter
+wait_for "Amount:"
+for _ in $(seq 50); do [ "$(cursor)" = 1 ] && break; sleep 0.1; done
+[ "$(cursor)" = 1 ] || die "after fg the field's cursor stays hidden"
+keys Escape
+wait_gone "Amount:"
 
 echo "terminal screen checks passed"
