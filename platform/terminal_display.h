@@ -63,7 +63,7 @@ class Display {
  public:
   ~Display();
   // Before ncurses starts: the terminal's size is followed here, not by
-  // ncurses, so that ncurses never takes a size larger than the screen.
+  // ncurses, so that ncurses never takes a huge size.
   void WatchSize();
   // After ncurses has started: the terminal's strings and colours.
   void SetUp(bool unicode);
@@ -83,15 +83,14 @@ class Display {
 
  private:
   void ShowNotice();
-
-  bool mono_ = false;
-  bool tooSmall_ = false;
   // Tells ncurses its size, through the environment it reads at its start
   // and whenever it looks again.
   static void TellCurses(TermSize size);
 
+  bool mono_ = false;
+  bool tooSmall_ = false;
   TermSize size_;
-  TermSize stated_;  // the user's LINES and COLUMNS
+  TermSize stated_;           // the user's LINES and COLUMNS
   std::string scrollRegion_;  // terminfo's csr, worked out at each size
   int regionRows_ = 0;        // the rows the scroll region was last set to
   std::string prefix_;        // sent before the next paint or notice

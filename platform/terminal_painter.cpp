@@ -37,7 +37,11 @@ void AppendColours(std::string& out, const std::string& fg, const std::string& b
 }  // namespace
 
 ScreenPainter::ScreenPainter(TermStrings strings, bool unicode)
-    : s_(std::move(strings)), unicode_(unicode), shown_(kRows * kCols) {
+    : s_(std::move(strings)),
+      unicode_(unicode),
+      lastCellScrolls_(s_.lastCellScrolls && s_.marginsOff.empty()),
+      lastByInsert_(lastCellScrolls_ && !s_.insertOn.empty()),
+      shown_(kRows * kCols) {
   for (char c : s_.lineChars) lineDrawing_ = lineDrawing_ || c != 0;
 }
 
@@ -121,7 +125,7 @@ void ScreenPainter::PutGlyph(std::string& out, uint8_t ch) {
 
 void ScreenPainter::PutCell(std::string& out, int row, int col, Cell cell) {
   const bool last = row == kRows && col == kCols;
-  if (last && s_.lastCellScrolls && s_.marginsOff.empty()) return;  // it would scroll the screen
+  if (last && lastCellScrolls_) return;  // it would scroll the screen
   MoveTo(out, row, col);
   SetAttr(out, cell.attr);
   if (last && s_.lastCellScrolls) out += s_.marginsOff;
@@ -176,9 +180,8 @@ std::string ScreenPainter::Paint(const Screen& screen) {
     return cleared >= 0 && IsBlank(cell) && AttrBg(cell.attr) == AttrBg(static_cast<uint8_t>(cleared));
   };
   // Where the last cell is put in by an insert, the cell before it goes with it.
-  const bool lastByInsert = s_.lastCellScrolls && s_.marginsOff.empty() && !s_.insertOn.empty();
   const Cell lastCell = screen.At(kRows, kCols);
-  const bool lastWritten = lastByInsert && (all || shown_.back() != lastCell) && !shownByClear(lastCell);
+  const bool lastWritten = lastByInsert_ && (all || shown_.back() != lastCell) && !shownByClear(lastCell);
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c) {
       Cell cell = screen.At(r, c);
@@ -197,7 +200,7 @@ std::string ScreenPainter::Paint(const Screen& screen) {
           continue;
         }
       }
-      if (r == kRows && c == kCols && lastByInsert)
+      if (r == kRows && c == kCols && lastByInsert_)
         PutLastCellByInsert(out, cell, screen.At(kRows, kCols - 1));
       else
         PutCell(out, r, c, cell);

@@ -98,6 +98,8 @@ class ScreenPainter {
   TermStrings s_;
   bool unicode_;
   bool lineDrawing_ = false;  // some glyphs come from the line-drawing set
+  bool lastCellScrolls_;      // writing the last cell would scroll, and nothing stops it
+  bool lastByInsert_;         // then the terminal's insert puts it in
   std::vector<Cell> shown_;
   Belief t_;
 };
