@@ -30,13 +30,13 @@ using plat::terminal::TermStrings;
 
 // The painter's strings of a terminal type as the machine's terminfo has it;
 // none where it does not have the type.
-std::optional<TermStrings> StringsOf(const char* type, bool unicode = true) {
+std::optional<TermStrings> StringsOf(const char* type) {
   TERMINAL* before = cur_term;
   int fd = ::open("/dev/null", O_WRONLY);
   int err = 0;
   std::optional<TermStrings> strings;
   if (setupterm(const_cast<char*>(type), fd, &err) == OK) {
-    strings = plat::terminal::ReadTermStrings(true, unicode);
+    strings = plat::terminal::ReadTermStrings(true, true);
     del_curterm(cur_term);
   }
   set_curterm(before);
