@@ -22,6 +22,7 @@ class TerminalBackend : public Backend {
  public:
   TerminalBackend() {
     const bool unicode = terminal::SetUpLocale();
+    display_.WatchSize();
     modes_.Take();
     input_.SetUp(modes_.EraseIsCtrlH());
     modes_.ArmRestore();
@@ -33,6 +34,7 @@ class TerminalBackend : public Backend {
   void Present(const Screen& screen) override {
     if (!modes_.Active()) return;
     if (modes_.Resumed()) display_.Redraw();
+    if (display_.Resized()) display_.Redraw();
     display_.Present(screen);
   }
 
@@ -41,6 +43,8 @@ class TerminalBackend : public Backend {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
     for (;;) {
+      // A resize cuts the wait short, or came while the program was busy.
+      if (display_.Resized()) display_.Redraw();
       // A timed wait even for "no timeout": unlike a read, it ends when a suspend is
       // continued, so that the screen is repainted at once.
       int wait = 60 * 60 * 1000;
@@ -62,7 +66,7 @@ class TerminalBackend : public Backend {
           case terminal::Decoded::kEvent:
             if (!display_.TooSmall()) return d.event;
             break;
-          case terminal::Decoded::kResize: display_.CheckSize(); break;
+          case terminal::Decoded::kResize: display_.Redraw(); break;
           case terminal::Decoded::kInterrupt: std::raise(SIGINT); break;
           case terminal::Decoded::kSuspend:
             modes_.Suspend();
@@ -77,7 +81,7 @@ class TerminalBackend : public Backend {
   }
 
   void Beep() override {
-    if (modes_.Active()) beep();
+    if (modes_.Active()) display_.Bell();
   }
 
   void Sleep(int ms) override {
