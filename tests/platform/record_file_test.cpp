@@ -197,22 +197,50 @@ TEST(SaveBatch, FilesWrittenTogetherWholeOrNotAtAll) {
     batch.Commit();
     FAIL() << "the batch was saved";
   } catch (const plat::FatalError& e) {
-    EXPECT_NE(e.message.find("vmas2.dat: Is a directory"), std::string::npos) << e.message;
+    EXPECT_NE(e.message.find("vmas2.dat is a directory, not a case file"), std::string::npos) << e.message;
   }
   EXPECT_EQ(ReadRaw("vmod1.dat"), Bytes({1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(ReadRaw("vmod3.dat"), Bytes({9, 10, 11, 12, 9, 10, 11, 12}));
   EXPECT_TRUE(TempFiles().empty());
 }
 
-TEST(RecordFile, ARenameAwaitsOneDirectoryFlush) {
+// In a session writes are held: every read sees them, the disk only at the
+// sync; a batch still open at the sync is left out of it, and one left
+// without Commit, or what an ended session drops, never reaches the disk.
+TEST(SaveBatch, HeldWritesReachTheDiskTogetherAtTheSync) {
   testing_support::TempCaseDir dir;
-  plat::SyncSavedFiles();
-  EXPECT_FALSE(plat::SavedFilesAwaitSync());
   plat::WriteRecord("vmast.dat", 1, Pattern(4, 1));
-  plat::WriteRecord("vmas1.dat", 1, Pattern(4, 1));
+  plat::HoldWrites(true);
+  plat::WriteRecord("vmast.dat", 1, Pattern(4, 2));
+  plat::ReplaceFile("vmas1.dat", Pattern(4, 2));
+  EXPECT_EQ(plat::ReadRecord("vmast.dat", 1, 4), Pattern(4, 2));
+  EXPECT_TRUE(plat::FileExists("vmas1.dat"));
+  EXPECT_EQ(ReadRaw("vmast.dat"), Pattern(4, 1));
+  EXPECT_FALSE(fs::exists("vmas1.dat"));
+  {
+    plat::SaveBatch open;
+    plat::WriteRecord("vmas2.dat", 1, Pattern(4, 3));
+    plat::SyncSavedFiles();
+    EXPECT_EQ(ReadRaw("vmast.dat"), Pattern(4, 2));
+    EXPECT_EQ(ReadRaw("vmas1.dat"), Pattern(4, 2));
+    EXPECT_EQ(ReadRaw("vmas2.dat"), Bytes());  // made empty by the read
+    EXPECT_FALSE(plat::SavedFilesAwaitSync());
+    open.Commit();
+  }
   EXPECT_TRUE(plat::SavedFilesAwaitSync());
+  {
+    plat::SaveBatch dropped;
+    plat::WriteRecord("vmas3.dat", 1, Pattern(4, 4));
+  }
   plat::SyncSavedFiles();
-  EXPECT_FALSE(plat::SavedFilesAwaitSync());
+  EXPECT_EQ(ReadRaw("vmas2.dat"), Pattern(4, 3));
+  EXPECT_EQ(ReadRaw("vmas3.dat"), Bytes());
+  plat::WriteRecord("vmas2.dat", 1, Pattern(4, 9));
+  plat::DropPendingFiles();
+  plat::HoldWrites(false);
+  EXPECT_EQ(plat::ReadRecord("vmas2.dat", 1, 4), Pattern(4, 3));
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_FALSE(fs::exists(plat::kIntentFile));
 }
 
 ino_t Inode(const std::string& name) {
@@ -225,12 +253,10 @@ TEST(RecordFile, BytesAFileHoldsAlreadyAreNotWrittenAgain) {
   testing_support::TempCaseDir dir;
   plat::WriteRecord("vmas1.dat", 2, Pattern(4, 1));
   plat::WriteRecord("vmas3.dat", 1, Pattern(4, 1));
-  plat::SyncSavedFiles();
   const ino_t first = Inode("vmas1.dat"), third = Inode("vmas3.dat");
   auto unchanged = [&] {
     EXPECT_EQ(Inode("vmas1.dat"), first);
     EXPECT_EQ(Inode("vmas3.dat"), third);
-    EXPECT_FALSE(plat::SavedFilesAwaitSync());
   };
 
   plat::WriteRecord("vmas1.dat", 2, Pattern(4, 1));
@@ -248,7 +274,6 @@ TEST(RecordFile, BytesAFileHoldsAlreadyAreNotWrittenAgain) {
 
   plat::WriteRecord("vmas1.dat", 1, Pattern(4, 7));
   EXPECT_NE(Inode("vmas1.dat"), first);
-  EXPECT_TRUE(plat::SavedFilesAwaitSync());
   plat::WriteRecord("vmas3.dat", 2, Bytes(4, 0));  // a longer file is a change
   EXPECT_EQ(ReadRaw("vmas3.dat").size(), 8u);
 }
@@ -269,10 +294,12 @@ TEST(RecordFile, AFileMadeSureOfThenReplacedReadsItsNewBytes) {
 }
 
 TEST(RecordFile, OnlyTheTemporaryFilesNamesAreTakenForThem) {
+  testing_support::TempCaseDir dir;  // gives the case's file names
   for (const char* name : {"vmast.dat.new-a1B2c3", "vedup1.tmp.new-zzzzzz"})
     EXPECT_TRUE(plat::IsTempFileName(name)) << name;
   for (const char* name : {"vmast.dat", "vedup1.tmp", "vmast.dat.new", "vmast.dat.new-abc", "vmast.dat.new-abc-12",
-                           ".new-abcdef", "talvo.lock"})
+                           ".new-abcdef", "talvo.intent", "notes.new-draft1", "thesis.tex.new-backup",
+                           "vmast.datx.new-abcdef"})
     EXPECT_FALSE(plat::IsTempFileName(name)) << name;
 }
 
