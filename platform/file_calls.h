@@ -4,6 +4,10 @@
 #pragma once
 #include <sys/types.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace plat {
 
 struct FileCalls {
@@ -19,5 +23,9 @@ const FileCalls& RealFileCalls();
 const FileCalls& TheFileCalls();
 // Tests: the calls used from now on; returns those they replace.
 FileCalls SetFileCalls(const FileCalls& calls);
+
+// Tests: the intent a commit writes for these renames (temporary name, file),
+// so that a test can plant one.
+std::string IntentTextFor(const std::vector<std::pair<std::string, std::string>>& renames);
 
 }  // namespace plat

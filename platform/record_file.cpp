@@ -485,6 +485,10 @@ void CommitChanged(FileSet set) {
 
 }  // namespace
 
+std::string IntentTextFor(const std::vector<std::pair<std::string, std::string>>& renames) {
+  return IntentText(renames);
+}
+
 void SetCaseFileNames(std::vector<std::string> names) { CaseFileNames() = std::move(names); }
 
 bool IsCaseFileName(std::string_view name) {

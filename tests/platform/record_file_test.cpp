@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -353,6 +355,57 @@ TEST(RecordFile, AnAbsurdRecordNumberEndsWithAMessageNotAHugeFile) {
   EXPECT_THROW(plat::WriteRecord("vmast.dat", std::numeric_limits<int>::max(), Bytes(1664, 1)),
                plat::FatalError);
   EXPECT_EQ(plat::ReadRecord("vmast.dat", std::numeric_limits<int>::max(), 1664), Bytes(1664, 0));
+}
+
+// A case file that is anything but a regular file of a sane size is never
+// followed, opened to wait on or read without bound: every read and write of
+// it ends with a message naming it, and leaves it as it was.
+TEST(RecordFile, AnOddEntryAtACaseFilesNameIsRefusedNamingIt) {
+  struct Case {
+    const char* what;
+    std::function<bool()> make;  // false: cannot be made here
+    const char* message;
+  } cases[] = {
+      {"link", [] { WriteRaw("victim", Pattern(4, 1)); fs::create_symlink("victim", "vmod2.dat"); return true; },
+       "vmod2.dat is a symbolic link, not a case file"},
+      {"dangling link", [] { fs::create_symlink("nowhere", "vmod2.dat"); return true; },
+       "vmod2.dat is a symbolic link, not a case file"},
+      {"link to a device", [] { fs::create_symlink("/dev/zero", "vmod2.dat"); return true; },
+       "vmod2.dat is a symbolic link, not a case file"},
+      {"named pipe", [] { return ::mkfifo("vmod2.dat", 0644) == 0; }, "vmod2.dat is a named pipe, not a case file"},
+      {"device", [] { return ::mknod("vmod2.dat", S_IFCHR | 0644, ::makedev(1, 5)) == 0; },
+       "vmod2.dat is a device, not a case file"},
+      {"directory", [] { return fs::create_directory("vmod2.dat"); }, "vmod2.dat is a directory, not a case file"},
+      {"oversized", [] { WriteRaw("vmod2.dat", {}); fs::resize_file("vmod2.dat", plat::kMaxCaseFileSize + 1); return true; },
+       "vmod2.dat is too large to be a case file"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempCaseDir dir;
+    if (!c.make()) continue;  // a device needs the right to make one
+    const auto before = fs::symlink_status("vmod2.dat").type();
+    const std::function<void()> uses[] = {
+        [] { plat::ReadRecord("vmod2.dat", 1, 512); },
+        [] { plat::ReadWholeFile("vmod2.dat"); },
+        [] { plat::EnsureFile("vmod2.dat"); },
+        [] { plat::WriteRecord("vmod2.dat", 1, Bytes(512, 1)); },
+        [] { plat::ReplaceFile("vmod2.dat", Bytes(512, 1)); },
+    };
+    // Only reading an oversized file is refused: a whole new file may replace it.
+    const size_t usesRefused = std::string(c.what) == "oversized" ? 4 : std::size(uses);
+    for (size_t use = 0; use < usesRefused; ++use) {
+      try {
+        uses[use]();
+        ADD_FAILURE() << c.what << " was used (" << use << ")";
+      } catch (const plat::FatalError& e) {
+        EXPECT_NE(e.message.find(c.message), std::string::npos) << c.what << ": " << e.message;
+      }
+    }
+    EXPECT_EQ(fs::symlink_status("vmod2.dat").type(), before) << c.what;
+    if (usesRefused < std::size(uses)) EXPECT_EQ(fs::file_size("vmod2.dat"), plat::kMaxCaseFileSize + 1);
+    EXPECT_FALSE(fs::exists("nowhere")) << c.what;
+    EXPECT_TRUE(TempFiles().empty()) << c.what;
+    if (fs::exists("victim")) EXPECT_EQ(ReadRaw("victim"), Pattern(4, 1));
+  }
 }
 
 TEST(RecordFields, LittleEndianNumbersAndBlankPaddedTexts) {
