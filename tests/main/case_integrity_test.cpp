@@ -4,6 +4,7 @@
 // was before): every file old or new together, the results those of its
 // inputs, a deletion all or nothing, an installed case with its catalogue.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -153,6 +154,50 @@ TEST(CaseIntegrity, EveryRoadCutShortAnywhereLeavesAWholeCase) {
     }
     EXPECT_GT(k, 5) << road.name;
     std::printf("%s: %d crash points\n", road.name, k - 2);
+  }
+}
+
+// Something that is not a regular case file at a case file's name ends the
+// session with a message naming it, status 1, and nothing changed: the
+// deletion, which writes vmod2.dat, meets each kind. The user's files that
+// look like temporary files are kept by the start.
+TEST(CaseIntegrity, AnOddEntryInTheCaseEndsTheSessionNamingItAndChangesNothing) {
+  const DirectoryState installed = InstalledCase();
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* message;
+  } cases[] = {
+      {"link", [] { fs::create_symlink("vmod1.dat", "vmod2.dat"); }, "vmod2.dat is a symbolic link, not a case file"},
+      {"dangling link", [] { fs::create_symlink("nowhere/vmod2.dat", "vmod2.dat"); },
+       "vmod2.dat is a symbolic link, not a case file"},
+      {"named pipe", [] { ::mkfifo("vmod2.dat", 0644); }, "vmod2.dat is a named pipe, not a case file"},
+      {"link to a device", [] { fs::create_symlink("/dev/zero", "vmod2.dat"); },
+       "vmod2.dat is a symbolic link, not a case file"},
+      {"directory", [] { fs::create_directory("vmod2.dat"); }, "vmod2.dat is a directory, not a case file"},
+      {"oversized", [] { std::ofstream("vmod2.dat") << "x"; fs::resize_file("vmod2.dat", plat::kMaxCaseFileSize + 1); },
+       "vmod2.dat is too large to be a case file"},
+  };
+  for (const Case& c : cases) {
+    testing_support::ScriptedSession s;
+    Restore(installed);
+    fs::remove(kBudgetAltInputFile);
+    c.make();
+    std::ofstream("notes.new-draft1") << "the user's";
+    std::ofstream("thesis.tex.new-backup") << "the user's";
+    plat::CaseLock start;
+    ASSERT_EQ(start.Take(), "") << c.what;
+    const DirectoryState before = StateOfDirectory();
+    EXPECT_EQ(before.count("notes.new-draft1") + before.count("thesis.tex.new-backup"), 2u) << c.what;
+    WriteHandOverRecord(testing_support::MainProgramHandOver(ACTION_DELETE_CASE, 0));
+    const DirectoryState handedOver = StateOfDirectory();
+    s.script.Keys({WIN_KEY_TAB, WIN_KEY_ENTER});
+    SessionResult r = s.Run("TRAKT6");
+    EXPECT_EQ(r.how, SessionResult::kError) << c.what;
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_NE(r.message.find(c.message), std::string::npos) << c.what << ": " << r.message;
+    EXPECT_TRUE(StateOfDirectory() == handedOver) << c.what << ": the case changed";
+    EXPECT_FALSE(fs::exists("nowhere")) << c.what;
   }
 }
 
