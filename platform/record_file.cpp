@@ -181,6 +181,9 @@ int TakeKeptFile(const std::string& fileName) {
 // and only a regular file of a sane size; a missing one is created empty.
 int OpenForReading(const std::string& fileName) {
   if (int kept = TakeKeptFile(fileName); kept >= 0) return kept;
+  // Looked at before it is opened: opening a device or a pipe may do something.
+  struct stat seen;
+  if (::lstat(fileName.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) NotACaseFile(fileName, seen.st_mode);
   constexpr int kRead = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int fd = Calls().open(fileName.c_str(), kRead, 0);
   if (fd < 0 && errno == ENOENT) {
@@ -393,6 +396,10 @@ void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
   const std::string directory = DirectoryOf(files.front().first);
   const std::string intent = InDirectory(directory, kIntentFile);
   const bool withIntent = files.size() > 1;
+  // The intent names files of its own directory only.
+  for (const auto& file : files)
+    if (DirectoryOf(file.first) != directory)
+      throw FatalError("Cannot write " + file.first + ": files saved together share a directory");
   std::vector<Replacement> made;
   int intentFd = -1;
   auto undo = [&] {
@@ -427,6 +434,7 @@ void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
   }
 #ifdef SYNC_FILE_RANGE_WRITE
   for (const Replacement& r : made) ::sync_file_range(r.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (intentFd >= 0) ::sync_file_range(intentFd, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
   // The data and what it takes to read it back; the names are the directory's.
   auto flush = [&](int& fd, const std::string& name) {
