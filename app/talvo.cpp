@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/case_file_names.h"
 #include "platform/case_lock.h"
 #include "platform/runner.h"
 #include "platform/terminal_backend.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     }
   }
   // Held to the session's end: a second planner on this case is refused here.
+  RegisterCaseFileNames();
   plat::CaseLock caseLock;
   std::string refusal = caseLock.Take();
   if (!refusal.empty()) {

@@ -222,8 +222,8 @@ TEST(CategoryFile, WrittenRecordReadsBack) {
   CategoryRecord record;
   record.Set(1, "  X(1)", "Longer than thirty characters, cut here");
   record.Set(40, "   Y(40)S", "Last:");
-  WriteCategoryFile("vcatx.cat", record);
-  CategoryRecord back = LoadCategoryFile("vcatx.cat");
+  WriteCategoryFile(kBudgetCategoryFile, record);
+  CategoryRecord back = LoadCategoryFile(kBudgetCategoryFile);
   EXPECT_EQ(back.Code(1), "  X(1)   ");
   EXPECT_EQ(back.Caption(1), "Longer than thirty characters,");
   EXPECT_EQ(back.Code(40), "   Y(40)S");

@@ -277,7 +277,7 @@ TEST_F(CaseDeletionTest, AFailedDeletionLeavesTheCaseAsItWas) {
   plat::SessionResult result = session.Run("TRAKT6", "VTALVO");
   EXPECT_EQ(result.how, plat::SessionResult::kError);
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.message.find("vmas2.dat: Is a directory"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find("vmas2.dat is a directory, not a case file"), std::string::npos) << result.message;
   const Snapshot after = TakeSnapshot();
   std::vector<std::string> changed;
   for (const auto& [name, bytes] : after)
