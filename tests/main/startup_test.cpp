@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/case_lock.h"
 #include "platform/screen.h"
 #include "tests/main/main_fixture.h"
 
@@ -58,10 +59,10 @@ TEST_F(MainProgramTest, EscClosesTheInstallationAlertTheSameWay) {
   EXPECT_LT(SavedHandOver().setupMarker, SETUP_DONE);
 }
 
-// The case is marked installed in one save with its six category files, after them:
-// an installation cut short at any of its renames leaves the case unmarked, and the
-// next start installs it again, whole.
-TEST_F(MainProgramTest, AnInstallationCutShortIsMadeAgainAtTheNextStart) {
+// The case is marked installed in one save with its six category files: an
+// installation cut short at any of its renames is finished by the next start,
+// whole, and the case is not installed a second time.
+TEST_F(MainProgramTest, AnInstallationCutShortIsFinishedWholeAtTheNextStart) {
   const std::vector<std::string> files = {"vcat1.cat", "vcat2.cat", "vcat5.cat", "vcat6.cat",
                                           "vcat7.cat", "vcat9.cat", kHandOverFile};
   auto install = [&] {
@@ -82,17 +83,18 @@ TEST_F(MainProgramTest, AnInstallationCutShortIsMadeAgainAtTheNextStart) {
     plat::SetBeforeRenameHook([&](const std::string& file) {
       if (file == crashAt) throw Crash();
     });
-    plat::SessionResult cut = install();
+    EXPECT_THROW(install(), Crash);
     plat::SetBeforeRenameHook({});
-    ASSERT_EQ(cut.how, plat::SessionResult::kError) << Where(cut);
-    EXPECT_LT(SavedHandOver().setupMarker, SETUP_DONE);
 
-    const int beepsBefore = script.beeps;
-    plat::SessionResult again = install();
-    EXPECT_EQ(again.road, (std::vector<std::string>{"VTALVO", "TRAKT3"})) << Where(again);
-    EXPECT_EQ(script.beeps, beepsBefore + 1);  // the installation alert once more
+    plat::CaseLock nextStart;
+    ASSERT_EQ(nextStart.Take(), "");
     EXPECT_EQ(SavedHandOver().setupMarker, SETUP_DONE);
     for (const auto& [file, bytes] : installed) EXPECT_EQ(plat::ReadWholeFile(file), bytes) << file;
+    // The next start goes straight to the Summary, with no installation alert.
+    const SessionResult next = RunMain("VTALVO");
+    EXPECT_EQ(next.road, (std::vector<std::string>{"VTALVO"}));
+    EXPECT_NE(next.message.find("Summary and Management Menu"), std::string::npos) << next.message;
+    EXPECT_EQ(next.message.find("Installation"), std::string::npos) << next.message;
   }
 }
 
