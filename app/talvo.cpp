@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/case_file_names.h"
 #include "platform/case_lock.h"
 #include "platform/cp437.h"
 #include "platform/runner.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
       return Refuse(invoked, std::string("cannot use case directory ") + caseDir + ": " + std::strerror(errno));
   }
   // Held to the session's end: a second planner on this case is refused here.
+  RegisterCaseFileNames();
   plat::CaseLock caseLock;
   if (std::string refusal = caseLock.Take(); !refusal.empty()) return Refuse(invoked, refusal);
   return plat::RunTerminalSession(first, invoked);

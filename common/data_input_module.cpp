@@ -126,10 +126,9 @@ void DataInputModule::LeaveProgram() {
   if (saveOnExit == 1) {
     handOver.actionCode = ACTION_RECOMPUTE;
     {
-      // The input and the hand-over that asks for its recompute land together,
-      // the hand-over first: cut short between the two, the next start then
-      // recomputes (the old input, harmlessly) rather than show old results
-      // over new input.
+      // The input and the hand-over that asks for its recompute are saved
+      // together; they reach the disk with the recompute's results, as one,
+      // when the Summary shows them.
       plat::SaveBatch save;
       SaveControlRecords();
       SaveInput();

@@ -189,6 +189,7 @@ const SwitchRule kSwitchRules[] = {
     {"VTALVO", "session end", true, true, ACTION_NONE, PRINT_NONE, ""},
     {"TRAKT3", "recompute", false, false, SWITCH_KEEP, SWITCH_KEEP, "VTALVO"},
     {"TRAKT3", "catalogue", false, false, SWITCH_KEEP, SWITCH_KEEP, "VTALVO"},
+    {"TRAKT3", "installation", true, false, SWITCH_KEEP, SWITCH_KEEP, "VTALVO"},
     {"DATA INPUT", "save", true, true, ACTION_RECOMPUTE, SWITCH_KEEP, "TRAKt3"},
     {"DATA INPUT", "discard", false, false, SWITCH_KEEP, SWITCH_KEEP, "VTALVO"},
     {"TRAKT12", "exit", true, true, SWITCH_KEEP, SWITCH_KEEP, "VTALVO"},

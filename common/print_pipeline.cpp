@@ -19,6 +19,7 @@ constexpr const char* kEscCancelSpot = "[Esc=Cancel]";
 constexpr const char* kReadyMark = "|  Ready |";
 
 constexpr const char* kNotReadyText = "Printer Error Detected - Can Not Print ";
+const std::string kFailedText = "Printer Error Detected - Can Not Print: ";
 constexpr size_t kStatusWidth = 72;  // row 23, columns 6 to 77
 
 const std::vector<std::string> kPrinterAlertLines = {
@@ -76,11 +77,16 @@ bool PrintPipeline::CheckPrinterReady(const PrinterAlertForm& form) {
   alertForm_ = form;
   for (;;) {
     if (SysPrinterStatus(kPrinterPort) == -1) return true;
-    if (!PrinterAlert(kNotReadyText)) return false;
+    // A destination the planner refuses says why; one the system cannot open is not ready.
+    const std::string refusal = plat::PrinterRefusal();
+    if (!PrinterAlert(refusal.empty() ? std::string(kNotReadyText) : kFailedText + refusal)) return false;
   }
 }
 
-void PrintPipeline::SendStartLine() { Line(PrinterStartSequence(printerType_)); }
+void PrintPipeline::SendStartLine() {
+  Send(PrinterStartSequence(printerType_));
+  EndLine();
+}
 
 bool PrintPipeline::WaitForGo(const GoAheadPrompt& prompt) {
   if (continuous()) return KeyPollNow() != WIN_KEY_ESC;
@@ -104,9 +110,13 @@ int PrintPipeline::PhysicalLines(int column) const {
   return column == 0 ? 1 : (column - 1) / kPrintWidth + 1;
 }
 
-void PrintPipeline::Text(std::string_view text) {
+// Whatever a page routine prints as text may come from a case file: it goes out
+// without control bytes. Only the codes below (line ends, the start line) are sent as they are.
+void PrintPipeline::Text(std::string_view text) { Send(plat::PrintableText(text)); }
+
+void PrintPipeline::Send(std::string_view bytes) {
   if (cancelled_) return;
-  for (char c : text) {
+  for (char c : bytes) {
     if (c == '\n') {
       linesOnPage_ += PhysicalLines(column_);
       column_ = 0;
@@ -114,14 +124,14 @@ void PrintPipeline::Text(std::string_view text) {
       ++column_;
     }
   }
-  PrinterSend(text);
+  PrinterSend(bytes);
 }
 
 void PrintPipeline::Column(int col) {
   if (column_ < col - 1) Text(std::string(static_cast<size_t>(col - 1 - column_), ' '));
 }
 
-void PrintPipeline::EndLine() { Text("\r\n"); }
+void PrintPipeline::EndLine() { Send("\r\n"); }
 
 void PrintPipeline::RuleLine(int firstCol, int lastCol) {
   At(firstCol, std::string(static_cast<size_t>(lastCol - firstCol + 1), '_'));
@@ -147,8 +157,9 @@ void PrintPipeline::FinishPage(std::string_view footerLine) {
 void PrintPipeline::Flush() {
   std::string reason;
   while (!cancelled_ && !PrinterWrite(reason)) {
-    // A printer that fails once the job has started is reported as one that is not ready.
-    if (!PrinterAlert("Printer Error Detected - Can Not Print: " + reason)) cancelled_ = true;
+    // A printer that fails once the job has started (or stops taking data) is
+    // reported as one that is not ready.
+    if (!PrinterAlert(kFailedText + reason)) cancelled_ = true;
   }
   if (cancelled_) PrinterDiscard();
 }

@@ -78,6 +78,8 @@ class PrintPipeline {
   bool WaitForGo(const GoAheadPrompt& prompt);
 
   // ---- printed lines; the pipeline counts them (a line past column 80 is two) ----
+  // A text, printed without its control bytes (texts from case files reach the
+  // printer as harmless blanks); line ends and the start line are the only codes sent.
   void Text(std::string_view text);
   // Blanks up to column col - 1 (nothing when the line is already there).
   void Column(int col);
@@ -116,6 +118,8 @@ class PrintPipeline {
 
  private:
   int PhysicalLines(int column) const;
+  // Bytes as they are, counted into the page (the printer codes).
+  void Send(std::string_view bytes);
   void StatusRows(std::string_view text);
   // The printer alert with its status text; true for "Continue Print".
   bool PrinterAlert(std::string_view statusText);

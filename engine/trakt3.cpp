@@ -9,6 +9,7 @@
 #include "common/value_record.h"
 #include "engine/analysis_engine.h"
 #include "engine/result_records.h"
+#include "platform/record_file.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -59,7 +60,7 @@ class Trakt3Program : public plat::Program {
     WriteCategoryFiles();
   }
 
-  // The control records are read, never written.
+  // The control records are read; only the installation's mark is written back.
   void ReadEngineControls() {
     OpenHandOverFile();
     handOver_ = ReadHandOverRecord();
@@ -88,12 +89,20 @@ class Trakt3Program : public plat::Program {
   }
 
   // The working arrays run on from file to file: rows a file's own table
-  // does not write keep the previous file's texts.
+  // does not write keep the previous file's texts. The six files are one save;
+  // the installation the main program started is marked done in it, after
+  // them, so a case marked installed always has its whole catalogue.
   void WriteCategoryFiles() {
+    plat::SaveBatch save;
     for (const CategoryTable& table : CatalogueTables()) {
       for (const CategoryRow& row : table.rows) categories_.Set(row.row, row.code, row.caption);
       WriteCategoryFile(table.fileName, categories_);
     }
+    if (handOver_.actionCode == ACTION_RUN_SETUP && handOver_.setupMarker < SETUP_DONE) {
+      handOver_.setupMarker = SETUP_DONE;
+      WriteHandOverRecord(handOver_);
+    }
+    save.Commit();
     if (handOver_.setupMarker == SETUP_DONE) StartProgram("VTALVO");
     SetColor(kReadyForeground, kReadyBackground);
     Locate(kReadyRow, kReadyCol);

@@ -56,7 +56,8 @@ void VtalvoProgram::CheckInstallation() {
     AlertBox(7, 9, kInstallationAlertLines, " Program Installation ERROR ", 1, 1,
              " Enter(Return) Key to Continue ", "", "", pal.black, pal.red, pal.brightWhite);
     handOver.actionCode = ACTION_RUN_SETUP;
-    handOver.setupMarker = SETUP_DONE;
+    // setupMarker stays as it is: the catalogue run marks the case installed in
+    // the save of its files, so a run cut short leaves the installation to do again.
     handOver.screenForeground = DEFAULT_SCREEN_FOREGROUND;
     handOver.screenBackground = DEFAULT_SCREEN_BACKGROUND;
     handOver.backgroundFillChar = DEFAULT_FILL_CHAR;

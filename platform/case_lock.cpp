@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/record_file.h"
 
@@ -27,11 +28,7 @@ CaseLock::~CaseLock() {
 
 std::string CaseLock::Take() {
   if (fd_ >= 0) return "";
-  int fd = ::open(kCaseLockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
-    fd = ::open(kCaseLockFile, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && (errno == ENOENT || errno == EACCES)) return "";
-  }
+  int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return "cannot lock the case in " + CaseDirectoryName() + ": " + std::strerror(errno);
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
@@ -42,6 +39,10 @@ std::string CaseLock::Take() {
     return "cannot lock the case in " + CaseDirectoryName() + ": " + std::strerror(saved);
   }
   fd_ = fd;
+  if (std::string refusal = FinishInterruptedSave(); !refusal.empty()) {
+    ::close(std::exchange(fd_, -1));
+    return "cannot open the case in " + CaseDirectoryName() + ": " + refusal;
+  }
   RemoveStaleTempFiles();
   return "";
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -17,8 +18,32 @@
 #include <utility>
 
 #include "platform/control.h"
+#include "platform/file_calls.h"
 
 namespace plat {
+
+const FileCalls& RealFileCalls() {
+  static const FileCalls real{
+      [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+      [](int fd, const void* data, size_t size) { return ::write(fd, data, size); },
+      [](int fd) { return ::fdatasync(fd); },
+      [](int fd) { return ::fsync(fd); },
+      [](const char* from, const char* to) { return ::rename(from, to); },
+      [](const char* path) { return ::unlink(path); }};
+  return real;
+}
+
+namespace {
+FileCalls& Calls() {
+  static FileCalls calls = RealFileCalls();
+  return calls;
+}
+}  // namespace
+
+const FileCalls& TheFileCalls() { return Calls(); }
+
+FileCalls SetFileCalls(const FileCalls& calls) { return std::exchange(Calls(), calls); }
+
 namespace {
 
 [[noreturn]] void SystemError(const std::string& what, const std::string& fileName) {
@@ -34,8 +59,22 @@ template <class Cleanup>
   SystemError("Cannot write", fileName);
 }
 
-// Beyond this a record number is surely damaged; refuse rather than fill the disk.
-constexpr size_t kMaxFileSize = size_t{1} << 30;
+const char* KindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISDIR(mode)) return "a directory";
+  return "not a regular file";
+}
+
+[[noreturn]] void NotACaseFile(const std::string& fileName, mode_t mode) {
+  throw FatalError(fileName + " is " + KindOf(mode) + ", not a case file");
+}
+
+[[noreturn]] void TooLarge(const std::string& fileName, off_t size) {
+  throw FatalError(fileName + " is too large to be a case file (" + std::to_string(size) + " bytes)");
+}
 
 constexpr std::string_view kTempMark = ".new-";
 constexpr size_t kTempSuffixLength = 6;
@@ -53,32 +92,51 @@ bool Fits(const Bytes& b, size_t off, size_t width) {
   return off <= b.size() && b.size() - off >= width;
 }
 
-// The writes of the open SaveBatch, in the order the files were first written.
-struct Batch {
+std::vector<std::string>& CaseFileNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// Files with their new contents, in the order they were first written.
+struct FileSet {
   std::vector<std::pair<std::string, Bytes>> files;
   Bytes* Find(const std::string& fileName) {
     for (auto& file : files)
       if (file.first == fileName) return &file.second;
     return nullptr;
   }
+  void Put(const std::string& fileName, Bytes contents) {
+    if (Bytes* held = Find(fileName)) *held = std::move(contents);
+    else files.emplace_back(fileName, std::move(contents));
+  }
 };
-std::optional<Batch>& OpenBatch() {
-  static std::optional<Batch> batch;
+// The open SaveBatch.
+std::optional<FileSet>& OpenBatch() {
+  static std::optional<FileSet> batch;
   return batch;
 }
+// What waits for the next SyncSavedFiles while writes are held.
+FileSet& Pending() {
+  static FileSet pending;
+  return pending;
+}
+bool& WritesHeld() {
+  static bool held = false;
+  return held;
+}
 const Bytes* Staged(const std::string& fileName) {
-  return OpenBatch() ? OpenBatch()->Find(fileName) : nullptr;
+  if (OpenBatch())
+    if (const Bytes* staged = OpenBatch()->Find(fileName)) return staged;
+  return Pending().Find(fileName);
 }
 
-// Directories holding renames not yet flushed.
-std::set<std::string>& DirectoriesToSync() {
-  static std::set<std::string> directories;
-  return directories;
-}
 std::string DirectoryOf(const std::string& fileName) {
   size_t slash = fileName.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : fileName.substr(0, slash);
+}
+std::string InDirectory(const std::string& directory, const std::string& name) {
+  return directory == "." ? name : directory + "/" + name;
 }
 
 std::function<std::string()>& TempNameSource() {
@@ -119,13 +177,40 @@ int TakeKeptFile(const std::string& fileName) {
   return fd;
 }
 
-// Opens a file to read as the record files open: made empty when missing,
-// read-only when it cannot be opened for writing.
+// Opens a case file to read: never through a link, never waiting on a pipe,
+// and only a regular file of a sane size; a missing one is created empty.
 int OpenForReading(const std::string& fileName) {
   if (int kept = TakeKeptFile(fileName); kept >= 0) return kept;
-  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) SystemError("Cannot open", fileName);
+  // Looked at before it is opened: opening a device or a pipe may do something.
+  struct stat seen;
+  if (::lstat(fileName.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) NotACaseFile(fileName, seen.st_mode);
+  constexpr int kRead = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = Calls().open(fileName.c_str(), kRead, 0);
+  if (fd < 0 && errno == ENOENT) {
+    int made = Calls().open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (made >= 0) ::close(made);
+    else if (errno != EEXIST) SystemError("Cannot create", fileName);
+    fd = Calls().open(fileName.c_str(), kRead, 0);
+  }
+  if (fd < 0) {
+    int saved = errno;
+    struct stat st;
+    if (::lstat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
+    errno = saved;
+    SystemError("Cannot open", fileName);
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    int saved = errno;
+    ::close(fd);
+    errno = saved;
+    SystemError("Cannot open", fileName);
+  }
+  if (!S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxCaseFileSize) {
+    ::close(fd);
+    if (!S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
+    TooLarge(fileName, st.st_size);
+  }
   return fd;
 }
 
@@ -137,9 +222,28 @@ int OpenForReading(const std::string& fileName) {
   SystemError("Cannot read", fileName);
 }
 
+// The whole of an open file, at most limit bytes (false when it holds more).
+bool ReadAll(int fd, Bytes& out, size_t limit) {
+  out.clear();
+  uint8_t buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    if (out.size() + static_cast<size_t>(n) > limit) {
+      errno = EFBIG;
+      return false;
+    }
+    out.insert(out.end(), buf, buf + n);
+  }
+}
+
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
   while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
+    ssize_t n = Calls().write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -150,12 +254,21 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+// A write is refused, as a read is, for a case file that is not a regular
+// file, and for a name that is not a case file's (once the names are given).
+void CheckWritable(const std::string& fileName) {
+  if (!CaseFileNames().empty() && !IsCaseFileName(fileName))
+    throw FatalError("Cannot write " + fileName + ": not a file of the case");
+  struct stat st;
+  if (::lstat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
+}
+
 // Creates the temporary file of fileName exclusively: an existing name, a
 // planted link included, is never opened but passed over for another.
 int CreateTempFile(const std::string& fileName, std::string& tempName) {
   for (int attempt = 0; attempt < kTempNameTries; ++attempt) {
     tempName = fileName + std::string(kTempMark) + (TempNameSource() ? TempNameSource()() : RandomTempSuffix());
-    int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = Calls().open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -173,17 +286,13 @@ struct Replacement {
 Replacement PrepareReplacement(const std::string& fileName, const Bytes& contents) {
   struct stat old;
   bool replacesFile = ::lstat(fileName.c_str(), &old) == 0;
-  if (replacesFile && S_ISDIR(old.st_mode)) {
-    errno = EISDIR;
-    SystemError("Cannot write", fileName);
-  }
-  replacesFile = replacesFile && S_ISREG(old.st_mode);
+  if (replacesFile && !S_ISREG(old.st_mode)) NotACaseFile(fileName, old.st_mode);
   std::string temp;
   int fd = CreateTempFile(fileName, temp);
   if (fd < 0) SystemError("Cannot write", fileName);
   auto removeTemp = [&] {
     ::close(fd);
-    ::unlink(temp.c_str());
+    Calls().unlink(temp.c_str());
   };
   if (replacesFile) {
     struct stat made;
@@ -204,89 +313,207 @@ bool Holds(const std::string& fileName, const Bytes& contents) {
   if (::lstat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
       static_cast<size_t>(st.st_size) != contents.size())
     return false;
-  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  int fd = Calls().open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) return false;
-  Bytes now(contents.size() + 1);
-  size_t got = 0;
-  for (;;) {
-    ssize_t n = ::read(fd, now.data() + got, now.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-    if (got == now.size()) break;
-  }
+  Bytes now;
+  bool read = ReadAll(fd, now, contents.size());
   ::close(fd);
-  return got == contents.size() && std::equal(contents.begin(), contents.end(), now.begin());
+  return read && now == contents;
+}
+
+// The intent: a line naming it, a line "<temporary>\t<file>" for each file,
+// and a last line with the count and a checksum of all before it, so that a
+// torn or foreign one is known.
+constexpr std::string_view kIntentHead = "talvo intent 1\n";
+constexpr size_t kMaxIntentSize = 64 * 1024;
+
+uint64_t Checksum(std::string_view text) {
+  uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+std::string IntentText(const std::vector<std::pair<std::string, std::string>>& renames) {
+  std::string text(kIntentHead);
+  for (const auto& [temp, target] : renames) text += temp + "\t" + target + "\n";
+  char end[64];
+  std::snprintf(end, sizeof end, "end %zu %016llx\n", renames.size(),
+                static_cast<unsigned long long>(Checksum(text)));
+  return text + end;
+}
+
+// The renames of an intent, or none when it is incomplete, damaged or names
+// anything but case files and their temporary files.
+std::optional<std::vector<std::pair<std::string, std::string>>> ParseIntent(std::string_view text) {
+  if (text.substr(0, kIntentHead.size()) != kIntentHead || text.empty() || text.back() != '\n')
+    return std::nullopt;
+  size_t last = text.rfind('\n', text.size() - 2);
+  if (last == std::string_view::npos) return std::nullopt;
+  std::string_view body = text.substr(0, last + 1);
+  std::vector<std::pair<std::string, std::string>> renames;
+  std::set<std::string> targets;
+  for (size_t at = kIntentHead.size(); at < body.size();) {
+    size_t eol = body.find('\n', at);
+    std::string_view line = body.substr(at, eol - at);
+    at = eol + 1;
+    size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    std::string temp(line.substr(0, tab)), target(line.substr(tab + 1));
+    if (!IsCaseFileName(target) || !IsTempFileName(temp) ||
+        temp.compare(0, target.size() + kTempMark.size(), target + std::string(kTempMark)) != 0 ||
+        !targets.insert(target).second)
+      return std::nullopt;
+    renames.emplace_back(std::move(temp), std::move(target));
+  }
+  if (IntentText(renames) != text) return std::nullopt;
+  return renames;
+}
+
+// Flushes a directory: what was renamed, created or removed in it is durable.
+void SyncDirectory(const std::string& directory) {
+  int fd = Calls().open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  bool synced = fd >= 0 && Calls().fsync(fd) == 0;
+  int saved = errno;
+  if (fd >= 0) ::close(fd);
+  // A file system that cannot flush a directory has nothing more to give.
+  if (!synced && saved != EINVAL && saved != ENOTSUP) {
+    errno = saved;
+    std::error_code ec;
+    SystemError("Cannot save the files in", std::filesystem::absolute(directory, ec).string());
+  }
 }
 
 // Every file written and its write to disk started first, then each waited
-// for (bench/durable_write_bench.cpp: cheaper than flushing them one by one),
-// the renames only when all are ready. The directory is flushed later, once.
+// for (bench/durable_write_bench.cpp: cheaper than flushing them one by one);
+// with more than one file the intent too, and the directory flushed, so the
+// renames can be finished after a crash; then the renames and the directory
+// flushed again. A failure before the renames removes every temporary file;
+// one among them leaves the rest to be rolled forward.
 void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
+  if (files.empty()) return;
   DropKeptFile();  // a replaced file's old descriptor must not be read
   IgnoreFileSizeSignal();
+  const std::string directory = DirectoryOf(files.front().first);
+  const std::string intent = InDirectory(directory, kIntentFile);
+  const bool withIntent = files.size() > 1;
+  // The intent names files of its own directory only.
+  for (const auto& file : files)
+    if (DirectoryOf(file.first) != directory)
+      throw FatalError("Cannot write " + file.first + ": files saved together share a directory");
   std::vector<Replacement> made;
-  auto undo = [&](size_t removeFrom) {
-    for (size_t i = 0; i < made.size(); ++i) {
-      if (made[i].fd >= 0) ::close(made[i].fd);
-      if (i >= removeFrom) ::unlink(made[i].temp.c_str());
+  int intentFd = -1;
+  auto undo = [&] {
+    for (Replacement& r : made) {
+      if (r.fd >= 0) ::close(r.fd);
+      Calls().unlink(r.temp.c_str());
     }
+    if (intentFd >= 0) ::close(intentFd);
+    if (intentFd != -1) Calls().unlink(intent.c_str());
   };
   for (const auto& [fileName, contents] : files) {
     try {
       made.push_back(PrepareReplacement(fileName, contents));
     } catch (const FatalError&) {
-      undo(0);
+      undo();
       throw;
     }
   }
+  if (withIntent) {
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (size_t i = 0; i < files.size(); ++i)
+      renames.emplace_back(made[i].temp.substr(made[i].temp.rfind('/') + 1),
+                           files[i].first.substr(files[i].first.rfind('/') + 1));
+    std::string text = IntentText(renames);
+    intentFd = Calls().open(intent.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (intentFd < 0) {
+      intentFd = -1;
+      WriteFailed(intent, undo);
+    }
+    if (!WriteAll(intentFd, reinterpret_cast<const uint8_t*>(text.data()), text.size()))
+      WriteFailed(intent, undo);
+  }
 #ifdef SYNC_FILE_RANGE_WRITE
   for (const Replacement& r : made) ::sync_file_range(r.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (intentFd >= 0) ::sync_file_range(intentFd, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
-  for (size_t i = 0; i < made.size(); ++i) {
-    int fd = std::exchange(made[i].fd, -1);
-    // The data and what it takes to read it back; the name is the directory's.
-    if (::fdatasync(fd) != 0) {
+  // The data and what it takes to read it back; the names are the directory's.
+  auto flush = [&](int& fd, const std::string& name) {
+    int taken = std::exchange(fd, -2);
+    if (Calls().fdatasync(taken) != 0) {
       int saved = errno;
-      ::close(fd);
+      ::close(taken);
       errno = saved;
-      WriteFailed(files[i].first, [&] { undo(0); });
+      WriteFailed(name, undo);
     }
-    if (::close(fd) != 0) WriteFailed(files[i].first, [&] { undo(0); });
+    if (::close(taken) != 0) WriteFailed(name, undo);
+  };
+  for (size_t i = 0; i < made.size(); ++i) flush(made[i].fd, files[i].first);
+  if (withIntent) {
+    flush(intentFd, intent);
+    try {
+      SyncDirectory(directory);
+    } catch (const FatalError&) {
+      undo();
+      throw;
+    }
   }
   for (size_t i = 0; i < files.size(); ++i) {
     if (BeforeRenameHook()) BeforeRenameHook()(files[i].first);
-    if (::rename(made[i].temp.c_str(), files[i].first.c_str()) != 0)
-      WriteFailed(files[i].first, [&] { undo(i); });
-    DirectoriesToSync().insert(DirectoryOf(files[i].first));
+    if (Calls().rename(made[i].temp.c_str(), files[i].first.c_str()) != 0) {
+      // Once one file is renamed the save can only be finished, at the next start.
+      if (i == 0) WriteFailed(files[i].first, undo);
+      SystemError("Cannot write", files[i].first);
+    }
   }
+  SyncDirectory(directory);
+  if (withIntent) Calls().unlink(intent.c_str());
 }
 
-// Held in the open batch, or replaced now. mayBeUnchanged: the caller has not
-// compared the contents with the file's.
+// Held in the open batch or the pending files, or replaced now.
+// mayBeUnchanged: the caller has not compared the contents with the file's.
 void StageOrCommit(const std::string& fileName, Bytes contents, bool mayBeUnchanged) {
+  CheckWritable(fileName);
   if (OpenBatch()) {
-    if (Bytes* staged = OpenBatch()->Find(fileName)) *staged = std::move(contents);
-    else OpenBatch()->files.emplace_back(fileName, std::move(contents));
+    OpenBatch()->Put(fileName, std::move(contents));
+    return;
+  }
+  if (WritesHeld()) {
+    Pending().Put(fileName, std::move(contents));
     return;
   }
   if (mayBeUnchanged && Holds(fileName, contents)) return;
   CommitFiles({{fileName, std::move(contents)}});
 }
 
+// The files of a set that differ from the disk, committed as one.
+void CommitChanged(FileSet set) {
+  std::erase_if(set.files, [](const auto& file) { return Holds(file.first, file.second); });
+  CommitFiles(set.files);
+}
+
 }  // namespace
+
+std::string IntentTextFor(const std::vector<std::pair<std::string, std::string>>& renames) {
+  return IntentText(renames);
+}
+
+void SetCaseFileNames(std::vector<std::string> names) { CaseFileNames() = std::move(names); }
+
+bool IsCaseFileName(std::string_view name) {
+  const auto& names = CaseFileNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 bool FileExists(const std::string& fileName) {
   if (Staged(fileName) != nullptr) return true;
   struct stat st;
-  return ::stat(fileName.c_str(), &st) == 0;
+  return ::lstat(fileName.c_str(), &st) == 0;
 }
 
 void EnsureFile(const std::string& fileName) {
   DropKeptFile();
   if (Staged(fileName) != nullptr) return;
-  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) SystemError("Cannot open", fileName);
+  int fd = OpenForReading(fileName);
   Kept() = KeptFile{fileName, fd};
 }
 
@@ -294,15 +521,12 @@ Bytes ReadWholeFile(const std::string& fileName) {
   if (const Bytes* staged = Staged(fileName)) return *staged;
   int fd = OpenForReading(fileName);
   Bytes out;
-  uint8_t buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ReadFailed(fd, fileName);
+  if (!ReadAll(fd, out, kMaxCaseFileSize)) {
+    if (errno == EFBIG) {
+      ::close(fd);
+      TooLarge(fileName, static_cast<off_t>(out.size()));
     }
-    if (n == 0) break;
-    out.insert(out.end(), buf, buf + n);
+    ReadFailed(fd, fileName);
   }
   ::close(fd);
   return out;
@@ -333,13 +557,17 @@ Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength)
 }
 
 void ReplaceFile(const std::string& fileName, const Bytes& contents) {
+  if (contents.size() > kMaxCaseFileSize) {
+    errno = EFBIG;
+    SystemError("Cannot write", fileName);
+  }
   StageOrCommit(fileName, contents, true);
 }
 
 void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record) {
   if (recordNo < 1) return;
   size_t offset = static_cast<size_t>(recordNo - 1) * record.size();
-  if (record.size() > kMaxFileSize || offset > kMaxFileSize - record.size()) {
+  if (record.size() > kMaxCaseFileSize || offset > kMaxCaseFileSize - record.size()) {
     errno = EFBIG;
     SystemError("Cannot write", fileName);
   }
@@ -363,37 +591,71 @@ SaveBatch::~SaveBatch() {
 
 void SaveBatch::Commit() {
   if (!outermost_ || !OpenBatch()) return;
-  Batch batch = std::move(*OpenBatch());
+  FileSet batch = std::move(*OpenBatch());
   OpenBatch().reset();
-  // A file the batch leaves as it was is not replaced.
-  std::erase_if(batch.files, [](const auto& file) { return Holds(file.first, file.second); });
-  CommitFiles(batch.files);
-  SyncSavedFiles();
+  if (!WritesHeld()) {
+    CommitChanged(std::move(batch));
+    return;
+  }
+  for (auto& [fileName, contents] : batch.files) Pending().Put(fileName, std::move(contents));
 }
+
+void HoldWrites(bool held) { WritesHeld() = held; }
 
 void SyncSavedFiles() {
   DropKeptFile();
-  std::set<std::string> directories;
-  directories.swap(DirectoriesToSync());
-  for (const std::string& directory : directories) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool synced = fd >= 0 && ::fsync(fd) == 0;
-    int saved = errno;
-    if (fd >= 0) ::close(fd);
-    // A file system that cannot flush a directory has nothing more to give.
-    if (!synced && saved != EINVAL && saved != ENOTSUP) {
-      errno = saved;
-      std::error_code ec;
-      SystemError("Cannot save the files in", std::filesystem::absolute(directory, ec).string());
-    }
-  }
+  if (Pending().files.empty()) return;
+  FileSet pending = std::move(Pending());
+  Pending() = FileSet{};
+  CommitChanged(std::move(pending));
 }
 
-bool SavedFilesAwaitSync() { return !DirectoriesToSync().empty(); }
+void DropPendingFiles() { Pending() = FileSet{}; }
+
+bool SavedFilesAwaitSync() { return !Pending().files.empty(); }
+
+std::string FinishInterruptedSave(const std::string& directory) {
+  const std::string intent = InDirectory(directory, kIntentFile);
+  int fd = Calls().open(intent.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+  if (fd < 0) {
+    if (errno == ENOENT) return "";
+    struct stat st;
+    if (::lstat(intent.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      return std::string(kIntentFile) + " is " + KindOf(st.st_mode) + ", not a file of the planner";
+    return std::string("cannot read ") + kIntentFile + ": " + std::strerror(errno);
+  }
+  struct stat st {};
+  Bytes bytes;
+  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool read = regular && ReadAll(fd, bytes, kMaxIntentSize);
+  ::close(fd);
+  if (!regular) return std::string(kIntentFile) + " is " + KindOf(st.st_mode) + ", not a file of the planner";
+  auto renames = read ? ParseIntent(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+                      : std::nullopt;
+  // An incomplete intent: no rename had begun; its temporary files are cleared as stale.
+  if (renames) {
+    for (const auto& [temp, target] : *renames) {
+      std::string from = InDirectory(directory, temp), to = InDirectory(directory, target);
+      struct stat tempSt;
+      // Gone: renamed already.
+      if (::lstat(from.c_str(), &tempSt) != 0 || !S_ISREG(tempSt.st_mode)) continue;
+      if (Calls().rename(from.c_str(), to.c_str()) != 0)
+        return "cannot finish the last save of " + target + ": " + std::strerror(errno);
+    }
+    try {
+      SyncDirectory(directory);
+    } catch (const FatalError& e) {
+      return e.message;
+    }
+  }
+  if (Calls().unlink(intent.c_str()) != 0 && errno != ENOENT)
+    return std::string("cannot remove ") + kIntentFile + ": " + std::strerror(errno);
+  return "";
+}
 
 bool IsTempFileName(std::string_view name) {
   size_t mark = name.rfind(kTempMark);
-  if (mark == std::string_view::npos || mark == 0) return false;
+  if (mark == std::string_view::npos || !IsCaseFileName(name.substr(0, mark))) return false;
   std::string_view suffix = name.substr(mark + kTempMark.size());
   return suffix.size() == kTempSuffixLength &&
          suffix.find_first_not_of(kTempChars) == std::string_view::npos;
@@ -405,10 +667,10 @@ void RemoveStaleTempFiles(const std::string& directory) {
   while (const dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
     if (!IsTempFileName(name)) continue;
-    std::string path = directory + "/" + name;
+    std::string path = InDirectory(directory, name);
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
-      ::unlink(path.c_str());
+      Calls().unlink(path.c_str());
   }
   ::closedir(dir);
 }

@@ -79,19 +79,21 @@ void FlushPrinterQuietly() {
   }
 }
 
-// The files a program saved are made durable before the next one starts and
-// at the end; a failure ends the session as any write failure does.
-bool SyncSavedFilesOf(SessionResult& result) {
+// What the session saved since the last wait is committed at its normal end
+// and dropped at an error: a session that fails changes nothing it had not
+// shown the user. A failure of the commit ends the session as any write
+// failure does.
+void FinishSavedFilesOf(SessionResult& result) {
+  if (result.how == SessionResult::kError) {
+    DropPendingFiles();
+    return;
+  }
   try {
     SyncSavedFiles();
-    return true;
   } catch (const FatalError& error) {
-    if (result.how != SessionResult::kError) {
-      result.how = SessionResult::kError;
-      result.status = 1;
-      result.message = error.message;
-    }
-    return false;
+    result.how = SessionResult::kError;
+    result.status = 1;
+    result.message = error.message;
   }
 }
 
@@ -132,8 +134,9 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
       result.status = 0;
       return result;
     } catch (const ProgramSwitch& sw) {
+      // The files stay pending across a switch: a save road is made durable
+      // as one, when the user is next shown or asked something.
       FlushPrinterQuietly();
-      if (!SyncSavedFilesOf(result)) return result;
       next = sw.name;
       if (options.allowSwitch && !options.allowSwitch(NormalProgramName(next).empty() ? next : NormalProgramName(next))) {
         result.how = SessionResult::kStopped;
@@ -165,10 +168,12 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
 }  // namespace
 
 SessionResult RunSession(const std::string& firstProgram, const SessionOptions& options) {
+  HoldWrites(true);
   SessionResult result = RunPrograms(firstProgram, options);
   g_programsStarted = 0;
   FlushPrinterQuietly();
-  SyncSavedFilesOf(result);
+  FinishSavedFilesOf(result);
+  HoldWrites(false);
   return result;
 }
 

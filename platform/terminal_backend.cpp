@@ -23,6 +23,7 @@ class TerminalBackend : public Backend {
  public:
   TerminalBackend() {
     const bool unicode = terminal::SetUpLocale();
+    display_.WatchSize();
     modes_.Take();
     input_.SetUp(modes_.EraseIsCtrlH(), unicode);
     modes_.ArmRestore();
@@ -33,6 +34,8 @@ class TerminalBackend : public Backend {
 
   void Present(const Screen& screen) override {
     if (!modes_.Active()) return;
+    RedrawIfResumed();
+    if (display_.Resized()) display_.Redraw();
     display_.Present(screen);
     // A stop from outside may have cut this very paint.
     RedrawIfResumed();
@@ -43,6 +46,10 @@ class TerminalBackend : public Backend {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
     for (;;) {
+      // A resize cuts the wait short, or came while the program was busy; so
+      // does a continued suspend.
+      if (display_.Resized()) display_.Redraw();
+      RedrawIfResumed();
       // A timed wait even for "no timeout": unlike a read, it ends when a suspend is
       // continued, so that the screen is repainted at once.
       int wait = 60 * 60 * 1000;
@@ -50,7 +57,6 @@ class TerminalBackend : public Backend {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         wait = left > 0 ? static_cast<int>(left) : 0;
       }
-      RedrawIfResumed();
       timeout(wait);
       // Bytes, not characters: the decoder puts UTF-8 together itself.
       int got = getch();
@@ -65,7 +71,7 @@ class TerminalBackend : public Backend {
           case terminal::Decoded::kEvent:
             if (!display_.TooSmall()) return d.event;
             break;
-          case terminal::Decoded::kResize: display_.CheckSize(); break;
+          case terminal::Decoded::kResize: display_.Redraw(); break;
           case terminal::Decoded::kInterrupt: std::raise(SIGINT); break;
           case terminal::Decoded::kSuspend:
             modes_.Suspend();
@@ -80,7 +86,7 @@ class TerminalBackend : public Backend {
   }
 
   void Beep() override {
-    if (modes_.Active()) beep();
+    if (modes_.Active()) display_.Bell();
   }
 
   void Sleep(int ms) override {

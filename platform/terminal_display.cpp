@@ -3,9 +3,11 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -76,6 +78,41 @@ std::string SizeNotice(int lines, int cols) {
 
 namespace {
 
+int EnvSize(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr) return 0;
+  char* end = nullptr;
+  long n = std::strtol(v, &end, 10);
+  return end != v && *end == '\0' && n > 0 && n <= 65535 ? static_cast<int>(n) : 0;
+}
+
+volatile sig_atomic_t g_resized = 0;
+void OnResize(int) { g_resized = 1; }
+
+}  // namespace
+
+TermSize StatedSize() { return {EnvSize("LINES"), EnvSize("COLUMNS")}; }
+
+TermSize TerminalSize(int fd, TermSize stated) {
+  TermSize size;
+  winsize ws{};
+  if (::ioctl(fd, TIOCGWINSZ, &ws) == 0) {
+    size.rows = ws.ws_row;
+    size.cols = ws.ws_col;
+  }
+  if (size.rows == 0) size.rows = stated.rows;
+  if (size.cols == 0) size.cols = stated.cols;
+  return size;
+}
+
+bool ScreenFits(TermSize size) { return size.rows >= kRows && size.cols >= kCols; }
+
+TermSize CursesSize(TermSize size) {
+  return {std::min(size.rows, kCursesRowsMax), std::min(size.cols, kCols)};
+}
+
+namespace {
+
 // PC colour number -> curses colour number.
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
                                                 COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
@@ -111,8 +148,8 @@ std::string Raw(const char* name) {
 
 bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
 
-// The terminal's strings for the painter, from the terminfo entry ncurses loaded
-// (which places the cursor: the modes refuse a terminal that cannot).
+}  // namespace
+
 TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   TermStrings s;
   s.clear = CapString("clear");
@@ -124,6 +161,18 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   s.marginsOff = CapString("rmam");
   s.marginsOn = CapString("smam");
   s.lastCellScrolls = Flag("am") && !Flag("xenl");
+  // One blank put in at the cursor: the plain insert, the counted one, or
+  // insert mode; any padding the insert needs after the character.
+  if (std::string ich1 = CapString("ich1"); !ich1.empty()) {
+    s.insertOn = ich1;
+  } else if (const std::string ich = Raw("ich"); !ich.empty()) {
+    s.insertOn = Padded(tiparm(ich.c_str(), 1));
+  } else if (std::string smir = CapString("smir"), rmir = CapString("rmir");
+             !smir.empty() && !rmir.empty()) {
+    s.insertOn = smir;
+    s.insertOff = rmir;
+  }
+  if (!s.insertOn.empty()) s.insertOff = CapString("ip") + s.insertOff;
   s.clearKeepsBackground = Flag("bce");
   const std::string cup = Raw("cup");
   s.moveTo = [cup](int row, int col) { return Padded(tiparm(cup.c_str(), row - 1, col - 1)); };
@@ -148,13 +197,20 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   s.colour = wantColour && colours >= 8 && !setaf.empty() && !setab.empty();
   if (!s.colour) return s;
   s.sixteen = colours >= 16;
+  // A direct-colour entry takes colours 8 and up as RGB values (8 to 15 would be
+  // near-black blues): its bright ones are the terminal's own, by the plain codes
+  // every such terminal knows, as a 256-colour entry sends them.
+  const bool direct = ansi && (colours > 256 || Flag("RGB"));
   for (int pc = 0; pc < 16; ++pc) {
     int n = ansi ? kCursesColour[pc & 7] + (pc >= 8 ? 8 : 0) : pc;
-    if (pc < 8 || s.sixteen) s.foreground[pc] = Padded(tiparm(setaf.c_str(), n));
+    if (direct && pc >= 8) s.foreground[pc] = "\x1b[" + std::to_string(90 + (n - 8)) + "m";
+    else if (pc < 8 || s.sixteen) s.foreground[pc] = Padded(tiparm(setaf.c_str(), n));
     if (pc < 8) s.background[pc] = Padded(tiparm(setab.c_str(), n));
   }
   return s;
 }
+
+namespace {
 
 // All of it, in as few writes as the terminal takes.
 void WriteAll(const std::string& bytes) {
@@ -176,50 +232,89 @@ void WriteAll(const std::string& bytes) {
 
 }  // namespace
 
+Display::~Display() {
+  if (watching_) sigaction(SIGWINCH, &oldWinch_, nullptr);
+}
+
+void Display::TellCurses(TermSize size) {
+  if (size.rows <= 0 || size.cols <= 0) return;
+  ::setenv("LINES", std::to_string(size.rows).c_str(), 1);
+  ::setenv("COLUMNS", std::to_string(size.cols).c_str(), 1);
+}
+
+void Display::WatchSize() {
+  // ncurses catches SIGWINCH only where nothing else does; where LINES and
+  // COLUMNS are set it takes them over the terminal's size, at its start and
+  // when it looks again on a resume: so it never takes a huge size.
+  stated_ = StatedSize();
+  TellCurses(CursesSize(TerminalSize(STDOUT_FILENO, stated_)));
+  struct sigaction sa {};
+  sa.sa_handler = OnResize;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  watching_ = sigaction(SIGWINCH, &sa, &oldWinch_) == 0;
+}
+
+bool Display::Resized() {
+  if (!g_resized) return false;
+  g_resized = 0;
+  return true;
+}
+
 void Display::SetUp(bool unicode) {
   TermStrings strings = ReadTermStrings(!EnvSet("NO_COLOR"), unicode);
   mono_ = !strings.colour;
   restoreColours_ = strings.normal + CapString("op");
+  scrollRegion_ = Raw("csr");
+  regionRows_ = LINES;  // ncurses has set the scroll region at its start
   painter_.emplace(std::move(strings), unicode);
   // ncurses takes the cursor as hidden, so that it shows it again when it ends.
   curs_set(0);
-  CheckSize();
+  Redraw();
 }
 
 void Display::Present(const Screen& screen) {
   last_ = &screen;
   if (tooSmall_) return;
-  WriteAll(painter_->Paint(screen));
-}
-
-void Display::CheckSize() {
-  // ncurses has resized its own (blank) picture: keep it from being sent.
-  untouchwin(stdscr);
-  bool small = LINES < kRows || COLS < kCols;
-  if (small) {
-    tooSmall_ = true;
-    ShowNotice();
-    return;
-  }
-  if (tooSmall_) {
-    tooSmall_ = false;
-    Redraw();
-  }
+  WriteAll(prefix_ + painter_->Paint(screen));
+  prefix_.clear();
 }
 
 void Display::Redraw() {
+  g_resized = 0;
+  size_ = TerminalSize(STDOUT_FILENO, stated_);
+  const TermSize curses = CursesSize(size_);
+  TellCurses(curses);
+  if (curses.rows > 0 && curses.cols > 0 && (curses.rows != LINES || curses.cols != COLS))
+    resize_term(curses.rows, curses.cols);  // without a KEY_RESIZE of its own
+  // ncurses' own picture stays blank and unsent.
+  untouchwin(stdscr);
+  // The scroll region is the whole terminal, for the shell after the planner,
+  // whatever the terminal kept of it on the resize.
+  if (!scrollRegion_.empty() && size_.rows > 0 && size_.rows != regionRows_) {
+    prefix_ = Padded(tiparm(scrollRegion_.c_str(), 0, size_.rows - 1));
+    regionRows_ = size_.rows;
+  }
+  tooSmall_ = !ScreenFits(size_);
   if (tooSmall_) {
     ShowNotice();
     return;
   }
+  // Whatever the terminal did with its cells on the resize, all of them again.
   painter_->Invalidate();
   if (last_ != nullptr) Present(*last_);
 }
 
 void Display::ShowNotice() {
-  std::string notice = SizeNotice(LINES, COLS);
-  if (static_cast<int>(notice.size()) > COLS) notice.resize(COLS > 0 ? COLS : 0);
-  WriteAll(painter_->Notice(notice));
+  std::string notice = SizeNotice(size_.rows, size_.cols);
+  if (size_.cols > 0 && static_cast<int>(notice.size()) > size_.cols) notice.resize(size_.cols);
+  WriteAll(prefix_ + painter_->Notice(notice));
+  prefix_.clear();
+}
+
+void Display::Bell() {
+  beep();
+  if (painter_) painter_->Forget();
 }
 
 void Display::Leave() {

@@ -37,11 +37,17 @@ void AppendColours(std::string& out, const std::string& fg, const std::string& b
 }  // namespace
 
 ScreenPainter::ScreenPainter(TermStrings strings, bool unicode)
-    : s_(std::move(strings)), unicode_(unicode), shown_(kRows * kCols) {
+    : s_(std::move(strings)),
+      unicode_(unicode),
+      lastCellScrolls_(s_.lastCellScrolls && s_.marginsOff.empty()),
+      lastByInsert_(lastCellScrolls_ && !s_.insertOn.empty()),
+      shown_(kRows * kCols) {
   for (char c : s_.lineChars) lineDrawing_ = lineDrawing_ || c != 0;
 }
 
-void ScreenPainter::Invalidate() { valid_ = false; }
+void ScreenPainter::Invalidate() { t_ = Belief{}; }
+
+void ScreenPainter::Forget() { t_ = Belief{.valid = t_.valid}; }
 
 ScreenPainter::Look ScreenPainter::LookOf(uint8_t attr) const {
   Look look;
@@ -61,39 +67,39 @@ ScreenPainter::Look ScreenPainter::LookOf(uint8_t attr) const {
 }
 
 void ScreenPainter::SetAttr(std::string& out, uint8_t attr) {
-  if (attr_ == attr) return;
+  if (t_.attr == attr) return;
   Look to = LookOf(attr);
   Look from;
   // Bold and reverse end only with everything else: then all is set anew.
-  bool reset = attr_ == kUnknown;
-  if (attr_ >= 0) {
-    from = LookOf(static_cast<uint8_t>(attr_));
+  bool reset = t_.attr == kUnknown;
+  if (t_.attr >= 0) {
+    from = LookOf(static_cast<uint8_t>(t_.attr));
     reset = (from.bold && !to.bold) || (from.reverse && !to.reverse);
   }
   if (reset) {
     out += s_.normal;
     from = Look{};
-    lineDraw_ = -1;
+    t_.lineDraw = -1;
   }
   if (to.bold && !from.bold) out += s_.bold;
   if (to.reverse && !from.reverse) out += s_.reverse;
   const std::string& fg = to.fg >= 0 && to.fg != from.fg ? s_.foreground[to.fg] : kNone;
   const std::string& bg = to.bg >= 0 && to.bg != from.bg ? s_.background[to.bg] : kNone;
   AppendColours(out, fg, bg);
-  attr_ = attr;
+  t_.attr = attr;
 }
 
 void ScreenPainter::SetLineDraw(std::string& out, bool on) {
-  if (lineDraw_ == (on ? 1 : 0)) return;
+  if (t_.lineDraw == (on ? 1 : 0)) return;
   out += on ? s_.lineDrawOn : s_.lineDrawOff;
-  lineDraw_ = on ? 1 : 0;
+  t_.lineDraw = on ? 1 : 0;
 }
 
 std::string ScreenPainter::Jump(int row, int col) const {
-  if (row_ == row && col_ == col) return "";
+  if (t_.row == row && t_.col == col) return "";
   std::string to = s_.moveTo(row, col);
-  if (row_ == row && col_ > 0 && col > col_ && s_.moveRight) {
-    std::string right = s_.moveRight(col - col_);
+  if (t_.row == row && t_.col > 0 && col > t_.col && s_.moveRight) {
+    std::string right = s_.moveRight(col - t_.col);
     if (right.size() < to.size()) return right;
   }
   return to;
@@ -101,29 +107,45 @@ std::string ScreenPainter::Jump(int row, int col) const {
 
 void ScreenPainter::MoveTo(std::string& out, int row, int col) {
   out += Jump(row, col);
-  row_ = row;
-  col_ = col;
+  t_.row = row;
+  t_.col = col;
 }
 
-void ScreenPainter::PutCell(std::string& out, int row, int col, Cell cell) {
-  const bool last = row == kRows && col == kCols;
-  if (last && s_.lastCellScrolls && s_.marginsOff.empty()) return;  // it would scroll the screen
-  MoveTo(out, row, col);
-  SetAttr(out, cell.attr);
-  if (last && s_.lastCellScrolls) out += s_.marginsOff;
+void ScreenPainter::PutGlyph(std::string& out, uint8_t ch) {
   if (unicode_) {
-    AppendUtf8(out, static_cast<char32_t>(Glyph(cell.ch, true)));
-  } else if (char letter = AcsLetter(cell.ch); letter != 0 && s_.lineChars[letter] != 0) {
+    AppendUtf8(out, static_cast<char32_t>(Glyph(ch, true)));
+  } else if (char letter = AcsLetter(ch); letter != 0 && s_.lineChars[letter] != 0) {
     SetLineDraw(out, true);
     out += s_.lineChars[letter];
   } else {
     if (lineDrawing_) SetLineDraw(out, false);
-    out += static_cast<char>(Glyph(cell.ch, false));
+    out += static_cast<char>(Glyph(ch, false));
   }
+}
+
+void ScreenPainter::PutCell(std::string& out, int row, int col, Cell cell) {
+  const bool last = row == kRows && col == kCols;
+  if (last && lastCellScrolls_) return;  // it would scroll the screen
+  MoveTo(out, row, col);
+  SetAttr(out, cell.attr);
+  if (last && s_.lastCellScrolls) out += s_.marginsOff;
+  PutGlyph(out, cell.ch);
   if (last && s_.lastCellScrolls) out += s_.marginsOn;
   // Past the last column the terminal's cursor may wait to wrap: place it anew.
-  if (col == kCols) row_ = col_ = 0;
-  else ++col_;
+  if (col == kCols) t_.row = t_.col = 0;
+  else ++t_.col;
+}
+
+// The last cell's glyph written one column to the left, then the glyph of that
+// column put in before it, which pushes it into the last column unwritten.
+void ScreenPainter::PutLastCellByInsert(std::string& out, Cell last, Cell before) {
+  PutCell(out, kRows, kCols - 1, last);
+  MoveTo(out, kRows, kCols - 1);
+  SetAttr(out, before.attr);
+  out += s_.insertOn;
+  PutGlyph(out, before.ch);
+  out += s_.insertOff;
+  t_.col = kCols;
 }
 
 bool ScreenPainter::IsBlank(Cell cell) const { return Glyph(cell.ch, unicode_) == L' '; }
@@ -140,28 +162,35 @@ int ScreenPainter::ClearAttr(const Screen& screen) const {
 
 std::string ScreenPainter::Paint(const Screen& screen) {
   std::string out;
-  const bool all = !valid_;
+  const bool all = !t_.valid;
   // On a clear that paints the background, runs of blanks in that colour are
   // already shown: they are jumped over where the jump costs less than the blanks.
   int cleared = -1;
   if (all) {
     out += s_.normal;
-    attr_ = kPlain;
+    t_.attr = kPlain;
     cleared = ClearAttr(screen);
     if (cleared >= 0) SetAttr(out, static_cast<uint8_t>(cleared));
     out += s_.clear;
-    lineDraw_ = -1;
-    row_ = col_ = 1;
-    valid_ = true;
+    t_.lineDraw = -1;
+    t_.row = t_.col = 1;
+    t_.valid = true;
   }
   auto shownByClear = [&](Cell cell) {
     return cleared >= 0 && IsBlank(cell) && AttrBg(cell.attr) == AttrBg(static_cast<uint8_t>(cleared));
   };
+  // Where the last cell is put in by an insert, the cell before it goes with it.
+  const Cell lastCell = screen.At(kRows, kCols);
+  const bool lastWritten = lastByInsert_ && (all || shown_.back() != lastCell) && !shownByClear(lastCell);
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c) {
       Cell cell = screen.At(r, c);
       Cell& shown = shown_[(r - 1) * kCols + (c - 1)];
       if (!all && shown == cell) continue;
+      if (r == kRows && c == kCols - 1 && lastWritten) {
+        shown = cell;  // written with the last cell
+        continue;
+      }
       if (shownByClear(cell)) {
         int run = 1;
         while (c + run <= kCols && shownByClear(screen.At(r, c + run))) ++run;
@@ -171,28 +200,27 @@ std::string ScreenPainter::Paint(const Screen& screen) {
           continue;
         }
       }
-      PutCell(out, r, c, cell);
+      if (r == kRows && c == kCols && lastByInsert_)
+        PutLastCellByInsert(out, cell, screen.At(kRows, kCols - 1));
+      else
+        PutCell(out, r, c, cell);
       shown = cell;
     }
   const bool cursor = screen.cursorVisible() && screen.cursorRow() >= 1 &&
                       screen.cursorRow() <= kRows && screen.cursorCol() >= 1 &&
                       screen.cursorCol() <= kCols;
   if (cursor) MoveTo(out, screen.cursorRow(), screen.cursorCol());
-  if (cursorShown_ != (cursor ? 1 : 0)) {
+  if (t_.cursorShown != (cursor ? 1 : 0)) {
     out += cursor ? s_.showCursor : s_.hideCursor;
-    cursorShown_ = cursor ? 1 : 0;
+    t_.cursorShown = cursor ? 1 : 0;
   }
   return out;
 }
 
 std::string ScreenPainter::Notice(const std::string& text) {
-  valid_ = false;
   std::string out = s_.normal + (lineDrawing_ ? s_.lineDrawOff : "") + s_.clear + text;
-  if (cursorShown_ != 0) out += s_.hideCursor;
-  cursorShown_ = 0;
-  attr_ = kUnknown;
-  lineDraw_ = -1;
-  row_ = col_ = 0;
+  if (t_.cursorShown != 0) out += s_.hideCursor;
+  t_ = Belief{.cursorShown = 0};
   return out;
 }
 

@@ -158,7 +158,8 @@ bool Trakt12Program::RunPage(int page) {
 }
 
 // Both exits write the control records and return to the main program; only a
-// saving exit writes the summary and totals.
+// saving exit writes the summary and totals. Everything the run wrote lands
+// here together.
 void Trakt12Program::LeaveProgram() {
   // An input-all run left before its completion keeps no children.
   if (InputAllRun()) educationChildCount = 0;
@@ -174,6 +175,7 @@ void Trakt12Program::LeaveProgram() {
   SaveControlRecords();
   SaveEducationSummary(childrenSummary, childMenuAction == CHILD_MENU_EXIT_SAVE,
                        educationChildCount, handOver.caseNumber);
+  runSave_.Commit();
   StartProgram("VTALVO");
 }
 

@@ -8,6 +8,7 @@
 #include "common/data_input_module.h"
 #include "common/education_files.h"
 #include "input/education/education_funding.h"
+#include "platform/record_file.h"
 
 // childRecordMode: what ProcessChildRecord does.
 inline constexpr int CHILD_RECORD_LOAD = 0;
@@ -84,6 +85,12 @@ class Trakt12Program : public DataInputModule {
   void LeaveProgram() override;
 
  private:
+  // Every write of the run (child records, undo copies, summary, totals, control
+  // records) is held here and lands at the exit as one save: a run that dies
+  // before it leaves the case as it was, and the totals never disagree with the
+  // children.
+  plat::SaveBatch runSave_;
+
   void SaveChildInHand();
   void KeepUndoCopies(int slot);
   void AddChild();

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "common/case_file_names.h"
 #include "platform/record_file.h"
 
-inline constexpr const char* kCaseControlFile = "vcse1.ctr";
 inline constexpr size_t kCaseControlRecordLength = 128;
 inline constexpr size_t kControlTextWidth = 8;
 

@@ -91,28 +91,26 @@ void Trakt6Program::RunCaseDeletion() {
   MouseHide();
   handOver.actionCode = ACTION_DELETE_CASE;
 
-  {
-    // A deletion is whole or not at all: its files are all replaced at once,
-    // and one that cannot be written leaves every file as it was.
-    plat::SaveBatch deletion;
-    ConfirmCaseDeletion();
-
-    if (handOver.actionCode == ACTION_DELETION_DONE) {
-      handOver.actionCode = ACTION_CASE_DELETED;
-      handOver.printChoice = STATUS_CASE_DELETED;
-      PaintScreenFrame(handOver, FrameForm::kCaseDeletion, pal);
-      PrintBlanks(3, 3, 40, pal.black, pal.white);
-      handOver.caseNumber = savedCaseNumber;
-      caseOptions.bypassOption = BYPASS_NONE;
-      caseOptions.secondPersonExcluded = 1;
-      caseOptions.analysisType = ANALYSIS_US;
-      caseOptions.educationChildCount = 0;
-      caseOptions.firstNameForReports.clear();
-      caseOptions.spouseNameForReports.clear();
-      SaveCaseOptions();
-      SaveCaseControls();
-    }
-    deletion.Commit();
+  // A deletion is whole or not at all: every file the run writes, the control
+  // records of either road included, is replaced in this one save (its first
+  // write comes after the dialog and its pause); one that cannot be written
+  // leaves every file as it was.
+  plat::SaveBatch save;
+  ConfirmCaseDeletion();
+  if (handOver.actionCode == ACTION_DELETION_DONE) {
+    handOver.actionCode = ACTION_CASE_DELETED;
+    handOver.printChoice = STATUS_CASE_DELETED;
+    PaintScreenFrame(handOver, FrameForm::kCaseDeletion, pal);
+    PrintBlanks(3, 3, 40, pal.black, pal.white);
+    handOver.caseNumber = savedCaseNumber;
+    caseOptions.bypassOption = BYPASS_NONE;
+    caseOptions.secondPersonExcluded = 1;
+    caseOptions.analysisType = ANALYSIS_US;
+    caseOptions.educationChildCount = 0;
+    caseOptions.firstNameForReports.clear();
+    caseOptions.spouseNameForReports.clear();
+    SaveCaseOptions();
+    SaveCaseControls();
   }
 
   MouseHide();
@@ -129,6 +127,7 @@ void Trakt6Program::RunCaseDeletion() {
   SaveCaseControls();
   ShowTitle(kReturnScreenTitle);
   ShowReturningBox();
+  save.Commit();
   StartProgram("VTALVO");
 }
 

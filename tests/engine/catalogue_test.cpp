@@ -173,6 +173,23 @@ TEST_F(CatalogueRun, AfterTheInstallationAlertItReturnsToTheMainProgram) {
   EXPECT_FALSE(std::filesystem::exists("vmast.dat"));
 }
 
+// The run the installation alert starts marks the case installed, changing nothing
+// else of the hand-over, and returns to the main program.
+TEST_F(CatalogueRun, TheInstallationRunMarksTheCaseInstalled) {
+  HandOverRecord handOver;
+  handOver.actionCode = ACTION_RUN_SETUP;
+  handOver.subjectCode = SUBJECT_BUDGET;
+  handOver.spareText = "carried";
+  WriteHandOverRecord(handOver);
+
+  plat::SessionResult result = session.Run("TRAKT3", "VTALVO");
+  EXPECT_EQ(result.stoppedAt, "VTALVO");
+  for (const char* f : kFiles) EXPECT_EQ(plat::ReadWholeFile(f).size(), 1664u) << f;
+  HandOverRecord marked = handOver;
+  marked.setupMarker = SETUP_DONE;
+  EXPECT_EQ(ReadHandOverRecord(), marked);
+}
+
 TEST_F(CatalogueRun, AnyActionButRecomputeBuildsTheCatalogue) {
   for (int action : {ACTION_NONE, ACTION_EXIT, ACTION_EDIT_DATA, 98, 100}) {
     SCOPED_TRACE(action);
@@ -205,8 +222,8 @@ TEST(CategoryFile, WrittenRecordReadsBack) {
   CategoryRecord record;
   record.Set(1, "  X(1)", "Longer than thirty characters, cut here");
   record.Set(40, "   Y(40)S", "Last:");
-  WriteCategoryFile("vcatx.cat", record);
-  CategoryRecord back = LoadCategoryFile("vcatx.cat");
+  WriteCategoryFile(kBudgetCategoryFile, record);
+  CategoryRecord back = LoadCategoryFile(kBudgetCategoryFile);
   EXPECT_EQ(back.Code(1), "  X(1)   ");
   EXPECT_EQ(back.Caption(1), "Longer than thirty characters,");
   EXPECT_EQ(back.Code(40), "   Y(40)S");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/budget/budget_input.h"
+#include "platform/case_lock.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
 #include "tests/input/input_case.h"
@@ -379,8 +380,10 @@ TEST(BudgetRoad, SavingRecomputesTheBudgetResults) {
 
 namespace {
 
-// A save cut short between the renames of its files (a crash stood in for by
-// an error) never leaves the new input stored without the recompute it asks for.
+// The save road (input and hand-over, the recompute's results, the Summary's
+// hand-over) is one commit, made when the Summary is shown. Cut short between
+// its renames (a crash stood in for by an error), the next start finishes it:
+// the new input with the results of its recompute, never one without the other.
 TEST(BudgetEdit, ASaveCutShortBetweenItsFilesLeavesNoNewInputWithoutItsRecompute) {
   struct Crash : std::runtime_error {
     Crash() : std::runtime_error("crash") {}
@@ -392,17 +395,26 @@ TEST(BudgetEdit, ASaveCutShortBetweenItsFilesLeavesNoNewInputWithoutItsRecompute
   WriteValueRecord("vmod1.dat", 1, stored);
   std::set<std::string> renamed;
   plat::SetBeforeRenameHook([&](const std::string& file) {
-    if (file != "vmod1.dat" && file != kHandOverFile) return;
-    if (!renamed.empty() && !renamed.count(file)) throw Crash();
+    if (renamed.size() == 1) throw Crash();
     renamed.insert(file);
   });
   s.script.Type("999").Key(WIN_KEY_ENTER).Alt('x').Key('x');  // " Exit - Save New Data "
-  SessionResult r = s.Run("TRAKT8", "TRAKT3,VTALVO");
+  SessionResult r = s.Run("TRAKT8");
   plat::SetBeforeRenameHook({});
   ASSERT_EQ(r.how, SessionResult::kError);
+  EXPECT_EQ(r.road, (std::vector<std::string>{"TRAKT8", "TRAKT3", "VTALVO"}));
   ASSERT_EQ(renamed.size(), 1u);
-  EXPECT_EQ(input_test::Input("vmod1.dat"), stored);
-  EXPECT_EQ(ReadHandOverRecord().actionCode, ACTION_RECOMPUTE);
+
+  plat::CaseLock nextStart;
+  ASSERT_EQ(nextStart.Take(), "");
+  EXPECT_NE(input_test::Input("vmod1.dat"), stored);
+  const ValueRecord master = ReadValueRecord(kMasterResultsFile, 1);
+  HandOverRecord recompute = ReadHandOverRecord();
+  recompute.actionCode = ACTION_RECOMPUTE;
+  recompute.subjectCode = SUBJECT_BUDGET;
+  WriteHandOverRecord(recompute);
+  ASSERT_EQ(s.Run("TRAKT3", "VTALVO").how, SessionResult::kStopped);
+  EXPECT_EQ(ReadValueRecord(kMasterResultsFile, 1), master);
 }
 
 }  // namespace

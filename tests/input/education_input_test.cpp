@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -307,7 +309,6 @@ TEST(EducationInput, PriorAndNextPageKeepTheChildsEntries) {
   EXPECT_EQ(s.Text(6, 15, 37), "Input All Child# 2 Basic Information ");
   EXPECT_EQ(s.Text(7, 17, 44), "G(1) Child's Name:...........[             ]");
   EXPECT_EQ(s.Text(15, 17, 39), "G(7) School Cost Inflation:..[4.5    %]");
-  EXPECT_EQ(ReadChildRecord(1, 1), Computed(WorkedChild("Ann")));
 
   completeFirstChild();
   TypeFields(s, {"Bob", "6", "State U", "18", "4", "100", "5"});
@@ -677,4 +678,112 @@ TEST(EducationInput, F9PutsTheIndicatedRateWhereThereIsOne) {
   r = s.Run("TRAKT12", "VTALVO");
   ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
   EXPECT_EQ(ReadChildRecord(1, 1)[ChildField::schoolCostInflation], "4.5");
+}
+
+// ---- the run is one save: nothing lands before its exit ----
+
+namespace {
+
+// Every file of the case directory with its bytes; an empty file counts as missing,
+// as a missing file reads as an empty one.
+std::map<std::string, std::string> CaseFiles() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (entry.is_regular_file() && entry.file_size() > 0)
+      files[entry.path().filename().string()] = FileBytes(entry.path().string());
+  return files;
+}
+
+// The names of the files that differ between two of those.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+  std::map<std::string, std::string> all = before;
+  all.insert(after.begin(), after.end());
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : all) {
+    auto b = before.find(name), a = after.find(name);
+    if (b == before.end() || a == after.end() || b->second != a->second) names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
+// A run that dies before its exit (here the keys run out) changes no file, whatever
+// it had done: Select Child, an added child, a completed input-all child, a delete.
+TEST(EducationInput, ARunCutShortBeforeItsExitChangesNothing) {
+  struct Case {
+    const char* what;
+    int actionCode;
+    std::function<void(ScriptedSession&)> keys;
+  } cases[] = {
+      {"after Select Child saved an edited child", ACTION_EDIT_DATA,
+       [](ScriptedSession& s) {
+         s.script.Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER, 5).Type("999");
+         s.script.Alt('o').Key('s');
+       }},
+      {"after an added child was saved", ACTION_EDIT_DATA,
+       [](ScriptedSession& s) {
+         s.script.Alt('o').Key('a');
+         TypeWorkedChild(s, "Dee");
+         s.script.Alt('o').Key('s');
+       }},
+      {"after a delete", ACTION_EDIT_DATA,
+       [](ScriptedSession& s) {
+         s.script.Key(WIN_KEY_ENTER).Alt('o').Key('d').Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER);
+       }},
+      {"in an input-all run after its first child", ACTION_INPUT_ALL,
+       [](ScriptedSession& s) {
+         s.script.Type("2").Key(WIN_KEY_ENTER);
+         TypeWorkedChild(s, "Ann");
+         s.script.Type("Bob");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession s;
+    if (c.actionCode == ACTION_EDIT_DATA) {
+      StartEditRun({WorkedChild("Ann"), WorkedChild("Bob")});
+      // Undo copies as an earlier run left them, so that none is new either.
+      BackupChildRecords(2, 1);
+    } else {
+      WriteEducationCase(ACTION_INPUT_ALL, 0);
+    }
+    const auto before = CaseFiles();
+    c.keys(s);
+    SessionResult r = s.Run("TRAKT12", "VTALVO");
+    ASSERT_EQ(r.how, SessionResult::kScriptExhausted) << r.message;
+    EXPECT_EQ(Changed(before, CaseFiles()), std::vector<std::string>{});
+  }
+}
+
+// A saving exit lands the children, their summary lines and the totals together:
+// every line is its child's record, the totals the sum of the lines.
+TEST(EducationInput, ASavingExitLeavesTotalsAndLinesAgreeingWithTheChildren) {
+  ScriptedSession s;
+  StartEditRun({WorkedChild("Ann"), WorkedChild("Bob"), WorkedChild("Cy", "300")});
+  s.script.Key(WIN_KEY_ENTER).Key(WIN_KEY_ENTER, 5).Type("150");  // child 1's cost
+  s.script.Alt('o').Key('s');                                     // saved, back to the list
+  s.script.Key(WIN_KEY_DOWN).Key(WIN_KEY_ENTER).Alt('o').Key('d');  // child 2 deleted
+  s.script.Key(WIN_KEY_TAB).Key(WIN_KEY_ENTER);
+  s.script.Alt('o').Key('a');
+  TypeWorkedChild(s, "Dee");
+  s.script.Alt('x').Key('x');
+  SessionResult r = s.Run("TRAKT12", "VTALVO");
+  ASSERT_EQ(r.how, SessionResult::kStopped) << r.message;
+  ASSERT_EQ(ReadCaseOptionsRecord(1).educationChildCount, 3);
+  const ChildrenSummaryRecord summary = Summary();
+  const char* names[] = {"Ann", "Cy", "Dee"};
+  for (int slot = 1; slot <= 3; ++slot) {
+    SCOPED_TRACE(slot);
+    const ChildEducationRecord child = ReadChildRecord(slot, 1);
+    EXPECT_EQ(summary[SummaryField::childName(slot)], names[slot - 1]);
+    EXPECT_EQ(EducationNumber(summary[SummaryField::childTotalCost(slot)]),
+              EducationNumber(child[ChildField::totalAdjustedCost]));
+  }
+  EXPECT_EQ(ReadChildRecord(1, 1), Computed(WorkedChild("Ann", "150")));
+  EXPECT_EQ(ReadEducationTotals(1), SumEducationTotals(summary));
+  EXPECT_EQ(ReadEducationTotals(1).educationTotalCost,
+            ComputeEducationFunding(WorkedChild("Ann", "150")).totalAdjustedCost +
+                ComputeEducationFunding(WorkedChild("Cy", "300")).totalAdjustedCost + 718);
 }

@@ -1,8 +1,14 @@
 // Start-up: the installation run, what start-up does with the handed-back
 // codes, and control files that are damaged or foreign.
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "platform/case_lock.h"
 #include "platform/screen.h"
 #include "tests/main/main_fixture.h"
 
@@ -20,7 +26,8 @@ TEST_F(MainProgramTest, FreshDirectoryShowsTheInstallationAlertAndStartsTheCatal
 
   plat::Bytes raw = plat::ReadRecord(kHandOverFile, 1, kControlRecordLength);
   EXPECT_EQ(plat::GetSingle(raw, 24), 66.0f);   // actionCode
-  EXPECT_EQ(plat::GetSingle(raw, 36), 100.0f);  // setupMarker
+  // Not installed yet: the catalogue run marks the case once its files are written.
+  EXPECT_EQ(plat::GetSingle(raw, 36), 0.0f);    // setupMarker
   EXPECT_EQ(plat::GetSingle(raw, 12), 0.0f);    // screen colours and fill
   EXPECT_EQ(plat::GetSingle(raw, 16), 7.0f);
   EXPECT_EQ(plat::GetSingle(raw, 32), 176.0f);
@@ -49,7 +56,46 @@ TEST_F(MainProgramTest, EscClosesTheInstallationAlertTheSameWay) {
   SessionResult r = RunMain("TRAKT3");
   ASSERT_EQ(r.stoppedAt, "TRAKT3") << Where(r);
   EXPECT_EQ(SavedHandOver().actionCode, ACTION_RUN_SETUP);
-  EXPECT_EQ(SavedHandOver().setupMarker, SETUP_DONE);
+  EXPECT_LT(SavedHandOver().setupMarker, SETUP_DONE);
+}
+
+// The case is marked installed in one save with its six category files: an
+// installation cut short at any of its renames is finished by the next start,
+// whole, and the case is not installed a second time.
+TEST_F(MainProgramTest, AnInstallationCutShortIsFinishedWholeAtTheNextStart) {
+  const std::vector<std::string> files = {"vcat1.cat", "vcat2.cat", "vcat5.cat", "vcat6.cat",
+                                          "vcat7.cat", "vcat9.cat", kHandOverFile};
+  auto install = [&] {
+    script.Key(WIN_KEY_ENTER);  // the installation alert
+    return RunMain("VTALVO");
+  };
+  ASSERT_EQ(install().road, (std::vector<std::string>{"VTALVO", "TRAKT3"}));
+  ASSERT_EQ(SavedHandOver().setupMarker, SETUP_DONE);
+  std::map<std::string, plat::Bytes> installed;
+  for (size_t i = 0; i + 1 < files.size(); ++i) installed[files[i]] = plat::ReadWholeFile(files[i]);
+
+  struct Crash : std::runtime_error {
+    Crash() : std::runtime_error("crash") {}
+  };
+  for (const std::string& crashAt : files) {
+    SCOPED_TRACE(crashAt);
+    for (const std::string& f : files) std::filesystem::remove(f);
+    plat::SetBeforeRenameHook([&](const std::string& file) {
+      if (file == crashAt) throw Crash();
+    });
+    EXPECT_THROW(install(), Crash);
+    plat::SetBeforeRenameHook({});
+
+    plat::CaseLock nextStart;
+    ASSERT_EQ(nextStart.Take(), "");
+    EXPECT_EQ(SavedHandOver().setupMarker, SETUP_DONE);
+    for (const auto& [file, bytes] : installed) EXPECT_EQ(plat::ReadWholeFile(file), bytes) << file;
+    // The next start goes straight to the Summary, with no installation alert.
+    const SessionResult next = RunMain("VTALVO");
+    EXPECT_EQ(next.road, (std::vector<std::string>{"VTALVO"}));
+    EXPECT_NE(next.message.find("Summary and Management Menu"), std::string::npos) << next.message;
+    EXPECT_EQ(next.message.find("Installation"), std::string::npos) << next.message;
+  }
 }
 
 // What start-up does with the actionCode a module program handed back.

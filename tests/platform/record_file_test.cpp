@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -197,22 +199,50 @@ TEST(SaveBatch, FilesWrittenTogetherWholeOrNotAtAll) {
     batch.Commit();
     FAIL() << "the batch was saved";
   } catch (const plat::FatalError& e) {
-    EXPECT_NE(e.message.find("vmas2.dat: Is a directory"), std::string::npos) << e.message;
+    EXPECT_NE(e.message.find("vmas2.dat is a directory, not a case file"), std::string::npos) << e.message;
   }
   EXPECT_EQ(ReadRaw("vmod1.dat"), Bytes({1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(ReadRaw("vmod3.dat"), Bytes({9, 10, 11, 12, 9, 10, 11, 12}));
   EXPECT_TRUE(TempFiles().empty());
 }
 
-TEST(RecordFile, ARenameAwaitsOneDirectoryFlush) {
+// In a session writes are held: every read sees them, the disk only at the
+// sync; a batch still open at the sync is left out of it, and one left
+// without Commit, or what an ended session drops, never reaches the disk.
+TEST(SaveBatch, HeldWritesReachTheDiskTogetherAtTheSync) {
   testing_support::TempCaseDir dir;
-  plat::SyncSavedFiles();
-  EXPECT_FALSE(plat::SavedFilesAwaitSync());
   plat::WriteRecord("vmast.dat", 1, Pattern(4, 1));
-  plat::WriteRecord("vmas1.dat", 1, Pattern(4, 1));
+  plat::HoldWrites(true);
+  plat::WriteRecord("vmast.dat", 1, Pattern(4, 2));
+  plat::ReplaceFile("vmas1.dat", Pattern(4, 2));
+  EXPECT_EQ(plat::ReadRecord("vmast.dat", 1, 4), Pattern(4, 2));
+  EXPECT_TRUE(plat::FileExists("vmas1.dat"));
+  EXPECT_EQ(ReadRaw("vmast.dat"), Pattern(4, 1));
+  EXPECT_FALSE(fs::exists("vmas1.dat"));
+  {
+    plat::SaveBatch open;
+    plat::WriteRecord("vmas2.dat", 1, Pattern(4, 3));
+    plat::SyncSavedFiles();
+    EXPECT_EQ(ReadRaw("vmast.dat"), Pattern(4, 2));
+    EXPECT_EQ(ReadRaw("vmas1.dat"), Pattern(4, 2));
+    EXPECT_EQ(ReadRaw("vmas2.dat"), Bytes());  // made empty by the read
+    EXPECT_FALSE(plat::SavedFilesAwaitSync());
+    open.Commit();
+  }
   EXPECT_TRUE(plat::SavedFilesAwaitSync());
+  {
+    plat::SaveBatch dropped;
+    plat::WriteRecord("vmas3.dat", 1, Pattern(4, 4));
+  }
   plat::SyncSavedFiles();
-  EXPECT_FALSE(plat::SavedFilesAwaitSync());
+  EXPECT_EQ(ReadRaw("vmas2.dat"), Pattern(4, 3));
+  EXPECT_EQ(ReadRaw("vmas3.dat"), Bytes());
+  plat::WriteRecord("vmas2.dat", 1, Pattern(4, 9));
+  plat::DropPendingFiles();
+  plat::HoldWrites(false);
+  EXPECT_EQ(plat::ReadRecord("vmas2.dat", 1, 4), Pattern(4, 3));
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_FALSE(fs::exists(plat::kIntentFile));
 }
 
 ino_t Inode(const std::string& name) {
@@ -225,12 +255,10 @@ TEST(RecordFile, BytesAFileHoldsAlreadyAreNotWrittenAgain) {
   testing_support::TempCaseDir dir;
   plat::WriteRecord("vmas1.dat", 2, Pattern(4, 1));
   plat::WriteRecord("vmas3.dat", 1, Pattern(4, 1));
-  plat::SyncSavedFiles();
   const ino_t first = Inode("vmas1.dat"), third = Inode("vmas3.dat");
   auto unchanged = [&] {
     EXPECT_EQ(Inode("vmas1.dat"), first);
     EXPECT_EQ(Inode("vmas3.dat"), third);
-    EXPECT_FALSE(plat::SavedFilesAwaitSync());
   };
 
   plat::WriteRecord("vmas1.dat", 2, Pattern(4, 1));
@@ -248,7 +276,6 @@ TEST(RecordFile, BytesAFileHoldsAlreadyAreNotWrittenAgain) {
 
   plat::WriteRecord("vmas1.dat", 1, Pattern(4, 7));
   EXPECT_NE(Inode("vmas1.dat"), first);
-  EXPECT_TRUE(plat::SavedFilesAwaitSync());
   plat::WriteRecord("vmas3.dat", 2, Bytes(4, 0));  // a longer file is a change
   EXPECT_EQ(ReadRaw("vmas3.dat").size(), 8u);
 }
@@ -269,10 +296,12 @@ TEST(RecordFile, AFileMadeSureOfThenReplacedReadsItsNewBytes) {
 }
 
 TEST(RecordFile, OnlyTheTemporaryFilesNamesAreTakenForThem) {
+  testing_support::TempCaseDir dir;  // gives the case's file names
   for (const char* name : {"vmast.dat.new-a1B2c3", "vedup1.tmp.new-zzzzzz"})
     EXPECT_TRUE(plat::IsTempFileName(name)) << name;
   for (const char* name : {"vmast.dat", "vedup1.tmp", "vmast.dat.new", "vmast.dat.new-abc", "vmast.dat.new-abc-12",
-                           ".new-abcdef", "talvo.lock"})
+                           ".new-abcdef", "talvo.intent", "notes.new-draft1", "thesis.tex.new-backup",
+                           "vmast.datx.new-abcdef"})
     EXPECT_FALSE(plat::IsTempFileName(name)) << name;
 }
 
@@ -326,6 +355,57 @@ TEST(RecordFile, AnAbsurdRecordNumberEndsWithAMessageNotAHugeFile) {
   EXPECT_THROW(plat::WriteRecord("vmast.dat", std::numeric_limits<int>::max(), Bytes(1664, 1)),
                plat::FatalError);
   EXPECT_EQ(plat::ReadRecord("vmast.dat", std::numeric_limits<int>::max(), 1664), Bytes(1664, 0));
+}
+
+// A case file that is anything but a regular file of a sane size is never
+// followed, opened to wait on or read without bound: every read and write of
+// it ends with a message naming it, and leaves it as it was.
+TEST(RecordFile, AnOddEntryAtACaseFilesNameIsRefusedNamingIt) {
+  struct Case {
+    const char* what;
+    std::function<bool()> make;  // false: cannot be made here
+    const char* message;
+  } cases[] = {
+      {"link", [] { WriteRaw("victim", Pattern(4, 1)); fs::create_symlink("victim", "vmod2.dat"); return true; },
+       "vmod2.dat is a symbolic link, not a case file"},
+      {"dangling link", [] { fs::create_symlink("nowhere", "vmod2.dat"); return true; },
+       "vmod2.dat is a symbolic link, not a case file"},
+      {"link to a device", [] { fs::create_symlink("/dev/zero", "vmod2.dat"); return true; },
+       "vmod2.dat is a symbolic link, not a case file"},
+      {"named pipe", [] { return ::mkfifo("vmod2.dat", 0644) == 0; }, "vmod2.dat is a named pipe, not a case file"},
+      {"device", [] { return ::mknod("vmod2.dat", S_IFCHR | 0644, ::makedev(1, 5)) == 0; },
+       "vmod2.dat is a device, not a case file"},
+      {"directory", [] { return fs::create_directory("vmod2.dat"); }, "vmod2.dat is a directory, not a case file"},
+      {"oversized", [] { WriteRaw("vmod2.dat", {}); fs::resize_file("vmod2.dat", plat::kMaxCaseFileSize + 1); return true; },
+       "vmod2.dat is too large to be a case file"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempCaseDir dir;
+    if (!c.make()) continue;  // a device needs the right to make one
+    const auto before = fs::symlink_status("vmod2.dat").type();
+    const std::function<void()> uses[] = {
+        [] { plat::ReadRecord("vmod2.dat", 1, 512); },
+        [] { plat::ReadWholeFile("vmod2.dat"); },
+        [] { plat::EnsureFile("vmod2.dat"); },
+        [] { plat::WriteRecord("vmod2.dat", 1, Bytes(512, 1)); },
+        [] { plat::ReplaceFile("vmod2.dat", Bytes(512, 1)); },
+    };
+    // Only reading an oversized file is refused: a whole new file may replace it.
+    const size_t usesRefused = std::string(c.what) == "oversized" ? 4 : std::size(uses);
+    for (size_t use = 0; use < usesRefused; ++use) {
+      try {
+        uses[use]();
+        ADD_FAILURE() << c.what << " was used (" << use << ")";
+      } catch (const plat::FatalError& e) {
+        EXPECT_NE(e.message.find(c.message), std::string::npos) << c.what << ": " << e.message;
+      }
+    }
+    EXPECT_EQ(fs::symlink_status("vmod2.dat").type(), before) << c.what;
+    if (usesRefused < std::size(uses)) EXPECT_EQ(fs::file_size("vmod2.dat"), plat::kMaxCaseFileSize + 1);
+    EXPECT_FALSE(fs::exists("nowhere")) << c.what;
+    EXPECT_TRUE(TempFiles().empty()) << c.what;
+    if (fs::exists("victim")) EXPECT_EQ(ReadRaw("victim"), Pattern(4, 1));
+  }
 }
 
 TEST(RecordFields, LittleEndianNumbersAndBlankPaddedTexts) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <stdexcept>
 
 #include "platform/record_file.h"
 #include "platform/runner.h"
+#include "platform/script_backend.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "tests/support/session.h"
@@ -155,27 +158,63 @@ TEST_F(RunnerTest, ATestCanStopBeforeAProgram) {
   EXPECT_EQ(session.Run("TRAKT8").how, SessionResult::kStopped);
 }
 
-// The directory of what a program saved is flushed before the next program
-// starts, before the user is asked and at the session's end.
-TEST_F(RunnerTest, SavedFilesAreMadeDurableAtASwitchAWaitAndTheEnd) {
+plat::Bytes OnDisk(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return plat::Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// What a session saves stays pending across a switch and reaches the disk, as
+// one, before the screen is next shown; the rest at the session's end.
+TEST_F(RunnerTest, SavedFilesReachTheDiskBeforeTheScreenShowsThem) {
+  struct DiskAtPresent : plat::ScriptBackend {
+    std::vector<plat::Bytes> seen;
+    void Present(const plat::Screen& screen) override {
+      ScriptBackend::Present(screen);
+      seen.push_back(OnDisk("vmast.dat"));
+    }
+  } backend;
   std::vector<bool> awaiting;
   road.Define("TRAKT8", [&] {
     plat::WriteRecord("vmod1.dat", 1, plat::Bytes(512, 1));
-    awaiting.push_back(plat::SavedFilesAwaitSync());
     StartProgram("TRAKT3");
   });
   road.Define("TRAKT3", [&] {
     awaiting.push_back(plat::SavedFilesAwaitSync());
+    EXPECT_EQ(OnDisk("vmod1.dat"), plat::Bytes());
     plat::WriteRecord("vmast.dat", 1, plat::Bytes(512, 1));
-    session.script.Key(WIN_KEY_ENTER);
+    backend.Key(WIN_KEY_ENTER);
     plat::WaitEvent();
     awaiting.push_back(plat::SavedFilesAwaitSync());
     plat::WriteRecord("vmast.dat", 1, plat::Bytes(512, 2));
     EndSession(0);
   });
   EXPECT_EQ(session.Run("TRAKT8").how, SessionResult::kEnded);
-  EXPECT_EQ(awaiting, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(awaiting, (std::vector<bool>{true, false}));
+  ASSERT_EQ(backend.seen.size(), 1u);
+  EXPECT_EQ(backend.seen[0], plat::Bytes(512, 1));
+  EXPECT_EQ(OnDisk("vmod1.dat"), plat::Bytes(512, 1));
+  EXPECT_EQ(OnDisk("vmast.dat"), plat::Bytes(512, 2));
   EXPECT_FALSE(plat::SavedFilesAwaitSync());
+}
+
+// A session that ends on an error changes nothing since the user was last asked.
+TEST_F(RunnerTest, ASessionEndedByAnErrorDropsWhatItSavedSinceTheLastWait) {
+  road.Define("TRAKT8", [&] {
+    plat::WriteRecord("vmod1.dat", 1, plat::Bytes(512, 1));
+    session.script.Key(WIN_KEY_ENTER);
+    plat::WaitEvent();
+    plat::WriteRecord("vmod1.dat", 1, plat::Bytes(512, 2));
+    StartProgram("TRAKT3");
+  });
+  road.Define("TRAKT3", [&] {
+    plat::WriteRecord("vmast.dat", 1, plat::Bytes(512, 2));
+    FatalSessionError("the disk is gone");
+  });
+  EXPECT_EQ(session.Run("TRAKT8").how, SessionResult::kError);
+  EXPECT_EQ(OnDisk("vmod1.dat"), plat::Bytes(512, 1));
+  EXPECT_EQ(OnDisk("vmast.dat"), plat::Bytes());
+  EXPECT_FALSE(plat::SavedFilesAwaitSync());
+  EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 512), plat::Bytes(512, 1));
 }
 
 TEST_F(RunnerTest, NamesAreMatchedWithoutRegardToCase) {

@@ -1,9 +1,69 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/screen.h"
 #include "platform/terminal_display.h"
 
+#include <curses.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+// term.h defines these as macros over the current terminal; we need neither name.
+#undef lines
+#undef columns
+
 namespace {
+
+using plat::terminal::TermStrings;
+
+// The painter's strings of a terminal type as the machine's terminfo has it;
+// none where it does not have the type.
+std::optional<TermStrings> StringsOf(const char* type) {
+  TERMINAL* before = cur_term;
+  int fd = ::open("/dev/null", O_WRONLY);
+  int err = 0;
+  std::optional<TermStrings> strings;
+  if (setupterm(const_cast<char*>(type), fd, &err) == OK) {
+    strings = plat::terminal::ReadTermStrings(true, true);
+    del_curterm(cur_term);
+  }
+  set_curterm(before);
+  ::close(fd);
+  return strings;
+}
+
+// The colours of xterm-256color, the terminal's own sixteen, on every
+// direct-colour type (where colours from 8 up are RGB values).
+TEST(TerminalColours, DirectColourTypesShowTheSixteenAsA256ColourTypeDoes) {
+  std::optional<TermStrings> reference = StringsOf("xterm-256color");
+  ASSERT_TRUE(reference.has_value());
+  ASSERT_EQ(reference->foreground[15], "\x1b[97m");
+  int seen = 0;
+  for (const char* type : {"xterm-direct", "xterm-direct2", "xterm-direct16", "xterm-direct256",
+                           "kitty-direct", "konsole-direct", "vte-direct", "st-direct",
+                           "tmux-direct", "alacritty-direct", "mintty-direct", "iterm2-direct"}) {
+    std::optional<TermStrings> s = StringsOf(type);
+    if (!s) continue;
+    ++seen;
+    SCOPED_TRACE(type);
+    EXPECT_TRUE(s->colour && s->sixteen);
+    EXPECT_EQ(s->foreground, reference->foreground);
+    EXPECT_EQ(s->background, reference->background);
+  }
+  if (seen == 0) GTEST_SKIP() << "no direct-colour type in this machine's terminfo";
+}
 
 TEST(TerminalGlyphs, UnicodePicturesOrAsciiLookAlikes) {
   EXPECT_EQ(plat::terminal::Glyph(176, true), L'░');
@@ -50,6 +110,260 @@ TEST(TerminalMono, TheLighterColourIsTheBackground) {
 TEST(TerminalNotice, SaysWhatSizeIsNeededAndWhatThereIs) {
   EXPECT_EQ(plat::terminal::SizeNotice(20, 70),
             "Please enlarge the terminal to 80 x 25 (now 70 x 20)");
+}
+
+}  // namespace
+
+namespace {
+
+// The types whose last cell would scroll the screen and that cannot switch
+// their margins off: the last cell is put in by their insert, where they have one.
+TEST(TerminalLastCell, PutInByTheInsertOfTypesWhoseMarginsStayOn) {
+  struct {
+    const char* type;
+    const char* insert;  // "" for none: the last cell stays blank
+  } cases[] = {{"ansi", "\x1b[1@"}, {"cygwin", "\x1b[@"}, {"cons25", "\x1b[@"},
+               {"sun", "\x1b[@"},   {"pcansi", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::optional<TermStrings> s = StringsOf(c.type);
+    if (!s) continue;
+    ASSERT_TRUE(s->lastCellScrolls && s->marginsOff.empty());
+    EXPECT_EQ(s->insertOn, c.insert);
+    EXPECT_EQ(s->insertOff, "");
+    plat::Screen screen;
+    plat::terminal::ScreenPainter painter(*s, true);
+    painter.Paint(screen);
+    screen.Put(25, 79, 'Y', 0x07);
+    screen.Put(25, 80, 'Z', 0x07);
+    const std::string bytes = painter.Paint(screen);
+    const std::string at79 = s->moveTo(25, 79);
+    if (*c.insert != '\0')
+      EXPECT_EQ(bytes, at79 + "Z" + at79 + c.insert + "Y");
+    else
+      EXPECT_EQ(bytes, at79 + "Y");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using plat::terminal::TermSize;
+
+TEST(TerminalSize, TheScreenFitsOnlyWhereBothRowsAndColumnsDo) {
+  struct {
+    int rows, cols;
+    bool fits;
+    int cursesRows, cursesCols;  // what ncurses is given
+  } cases[] = {{25, 79, false, 25, 79},   {24, 80, false, 24, 80},
+               {30, 70, false, 30, 70},   {25, 80, true, 25, 80},
+               {30, 100, true, 30, 80},   {0, 0, false, 0, 0},
+               {65535, 65535, true, plat::terminal::kCursesRowsMax, 80}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cols) + " x " + std::to_string(c.rows));
+    EXPECT_EQ(plat::terminal::ScreenFits({c.rows, c.cols}), c.fits);
+    TermSize curses = plat::terminal::CursesSize({c.rows, c.cols});
+    EXPECT_EQ(curses.rows, c.cursesRows);
+    EXPECT_EQ(curses.cols, c.cursesCols);
+  }
+}
+
+// A pseudo-terminal: the planner's side as its controlling terminal.
+struct Pty {
+  int master = -1;
+  std::string slave;
+  Pty() {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
+    slave = ::ptsname(master);
+  }
+  ~Pty() {
+    if (master >= 0) ::close(master);
+  }
+  void Resize(int rows, int cols) const {
+    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+    ::ioctl(master, TIOCSWINSZ, &size);
+  }
+};
+
+TEST(TerminalSize, ReadFromTheTerminalAndFromTheEnvironmentWhereItReportsNone) {
+  Pty pty;
+  ASSERT_FALSE(pty.slave.empty());
+  int fd = ::open(pty.slave.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(fd, 0);
+  const TermSize stated{40, 120};
+  pty.Resize(30, 100);  // the terminal's own size wins
+  TermSize size = plat::terminal::TerminalSize(fd, stated);
+  EXPECT_EQ(size.rows, 30);
+  EXPECT_EQ(size.cols, 100);
+  pty.Resize(0, 0);  // none reported: the user's
+  size = plat::terminal::TerminalSize(fd, stated);
+  EXPECT_EQ(size.rows, 40);
+  EXPECT_EQ(size.cols, 120);
+  size = plat::terminal::TerminalSize(fd, {});
+  EXPECT_EQ(size.rows, 0);
+  EXPECT_EQ(size.cols, 0);
+  ::close(fd);
+
+  struct {
+    const char *lines, *columns;
+    int rows, cols;
+  } env[] = {{"40", "120", 40, 120}, {"x", "", 0, 0}, {"-3", "80x", 0, 0}, {"70000", "100", 0, 100}};
+  for (const auto& e : env) {
+    ::setenv("LINES", e.lines, 1);
+    ::setenv("COLUMNS", e.columns, 1);
+    size = plat::terminal::StatedSize();
+    EXPECT_EQ(size.rows, e.rows) << e.lines;
+    EXPECT_EQ(size.cols, e.cols) << e.columns;
+  }
+  ::unsetenv("LINES");
+  ::unsetenv("COLUMNS");
+}
+
+// The small test screen on a pseudo-terminal, resized from outside as a
+// terminal window is; what it writes is gathered.
+class ResizedSession {
+ public:
+  explicit ResizedSession(const Pty& pty, int rows = 25, int cols = 80) : pty_(pty) {
+    pty_.Resize(rows, cols);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::setsid();  // the pty becomes its controlling terminal, and SIGWINCH comes
+      int fd = ::open(pty.slave.c_str(), O_RDWR);
+      ::dup2(fd, 0);
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+      ::setenv("TERM", "xterm-256color", 1);
+      ::setenv("LINES", "24", 1);  // a size exported once: the terminal's own wins
+      ::setenv("COLUMNS", "70", 1);
+      ::execl(TALVO_TEST_BIN_DIR "/talvo_termdemo", "talvo_termdemo", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~ResizedSession() {
+    if (pid_ > 0 && !ended_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  // Waits up to 10 seconds for a text in what came since the last wait.
+  bool WaitFor(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      if (size_t at = out_.find(text, from_); at != std::string::npos) {
+        from_ = at + text.size();
+        return true;
+      }
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Drain(100);
+    }
+  }
+  // What came since the last wait, once the terminal has been quiet a while.
+  std::string Settled() {
+    while (Drain(300)) {
+    }
+    std::string got = out_.substr(from_);
+    from_ = out_.size();
+    return got;
+  }
+  void Type(const std::string& keys) const { (void)!::write(pty_.master, keys.data(), keys.size()); }
+  void Resize(int rows, int cols) const { pty_.Resize(rows, cols); }
+  // Its end: the exit status and the most memory it held.
+  std::pair<int, long> End() {
+    int status = -1;
+    rusage usage{};
+    for (int i = 0; i < 500; ++i) {
+      if (::wait4(pid_, &status, WNOHANG, &usage) == pid_) {
+        ended_ = true;
+        return {status, usage.ru_maxrss};
+      }
+      Drain(20);
+    }
+    return {-1, 0};
+  }
+
+ private:
+  bool Drain(int ms) {
+    pollfd p{pty_.master, POLLIN, 0};
+    if (::poll(&p, 1, ms) <= 0) return false;
+    char buf[65536];
+    ssize_t n = ::read(pty_.master, buf, sizeof buf);
+    if (n <= 0) return false;
+    out_.append(buf, static_cast<size_t>(n));
+    return true;
+  }
+  const Pty& pty_;
+  pid_t pid_ = -1;
+  bool ended_ = false;
+  std::string out_;
+  size_t from_ = 0;
+};
+
+// Every resize repaints the whole screen, also one that stays large enough; a
+// size too small shows the notice; and sizes ncurses could never hold (a
+// mistaken stty) are taken like any other, the screen back at once, the
+// memory as small as ever.
+TEST(TerminalResize, EveryResizeRepaintsAndNoSizeIsTooLarge) {
+  Pty pty;
+  ASSERT_FALSE(pty.slave.empty());
+  ResizedSession s(pty);
+  ASSERT_TRUE(s.WaitFor("Press a key"));
+  s.Settled();
+
+  s.Resize(30, 100);
+  std::string repaint = s.Settled();
+  EXPECT_NE(repaint.find("\x1b[H\x1b[2J"), std::string::npos);  // cleared, then every cell
+  EXPECT_NE(repaint.find(" termdemo"), std::string::npos);
+  EXPECT_NE(repaint.find("Press a key"), std::string::npos);
+  EXPECT_NE(repaint.find("\x1b[1;30r"), std::string::npos);  // the whole terminal scrolls
+
+  struct {
+    int rows, cols;
+    const char* shows;
+  } steps[] = {{30, 70, "Please enlarge the terminal to 80 x 25 (now 70 x 30)"},
+               {65535, 65535, "Press a key"},
+               {24, 80, "(now 80 x 24)"},
+               {5000, 5000, "Press a key"},
+               {25, 79, "(now 79 x 25)"},
+               {25, 80, "Press a key"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::to_string(step.cols) + " x " + std::to_string(step.rows));
+    s.Resize(step.rows, step.cols);
+    EXPECT_TRUE(s.WaitFor(step.shows));
+  }
+  s.Settled();
+  s.Type("b");  // keys are taken again
+  EXPECT_TRUE(s.WaitFor("last:") && s.WaitFor("98")) << s.Settled();
+  s.Type("q");
+  auto [status, maxKb] = s.End();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_LT(maxKb, 200 * 1024) << "most memory held: " << maxKb << " KB";  // 5000 x 5000 in ncurses is 2 GB
+}
+
+}  // namespace
+
+namespace {
+
+// Started at a size ncurses could never hold, the screen comes at once; on a
+// terminal that reports no size, the size the user exported is the one.
+TEST(TerminalResize, AnyStartingSizeIsTaken) {
+  {
+    Pty pty;
+    ASSERT_FALSE(pty.slave.empty());
+    ResizedSession s(pty, 5000, 5000);
+    EXPECT_TRUE(s.WaitFor("Press a key"));
+    s.Type("q");
+    auto [status, maxKb] = s.End();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LT(maxKb, 200 * 1024) << "most memory held: " << maxKb << " KB";
+  }
+  Pty pty;
+  ASSERT_FALSE(pty.slave.empty());
+  ResizedSession s(pty, 0, 0);
+  EXPECT_TRUE(s.WaitFor("Please enlarge the terminal to 80 x 25 (now 70 x 24)"));
+  s.Resize(25, 80);
+  EXPECT_TRUE(s.WaitFor("Press a key"));
 }
 
 }  // namespace

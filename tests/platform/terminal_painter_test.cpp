@@ -175,3 +175,96 @@ TEST(ScreenPainter, PlainColourSequencesAreJoinedIntoOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever wrote to the terminal behind the painter (a resume, whose ncurses
+// hides the cursor again; a bell) leaves it believing nothing: a field being
+// edited gets its cursor shown again at the next paint.
+TEST(ScreenPainter, AfterAnInvalidateOrABellTheCursorIsShownAgain) {
+  Screen screen;
+  screen.Fill(1, 1, 25, 80, ' ', MakeAttr(15, 1));
+  screen.Write(5, 10, "Smith", MakeAttr(0, 7));
+  screen.SetCursor(true, 5, 15);
+  ScreenPainter painter(Strings(), true);
+  std::string first = painter.Paint(screen);
+  EXPECT_EQ(first.substr(first.size() - 12), "<5,15><show>");
+  EXPECT_EQ(painter.Paint(screen), "");
+
+  painter.Invalidate();
+  std::string again = painter.Paint(screen);
+  EXPECT_EQ(Count(again, "<clear>"), 1u);
+  EXPECT_EQ(again.substr(again.size() - 12), "<5,15><show>");
+
+  painter.Forget();  // the cells stay as they are: only the cursor and modes again
+  EXPECT_EQ(painter.Paint(screen), "<5,15><show>");
+  painter.Forget();
+  screen.Put(1, 1, 'x', MakeAttr(15, 1));
+  EXPECT_EQ(painter.Paint(screen), "<1,1><n><f15><k1>x<5,15><show>");
+
+  // A notice hides the cursor; the screen after it shows it again.
+  EXPECT_NE(painter.Notice("too small").find("<hide>"), std::string::npos);
+  std::string back = painter.Paint(screen);
+  EXPECT_EQ(back.substr(back.size() - 6), "<show>");
+}
+
+// An attribute reset switches the line-drawing set off on many terminals
+// (sgr0 holds rmacs): the next line glyph switches it on again.
+TEST(ScreenPainter, TheLineDrawingSetIsSwitchedOnAgainAfterAnAttributeReset) {
+  TermStrings s = Strings(true, false);
+  s.lineChars['q'] = 'q';
+  s.lineDrawOn = "<acs>";
+  s.lineDrawOff = "</acs>";
+  Screen screen;
+  screen.Fill(1, 1, 25, 80, 196, MakeAttr(15, 1));  // bright: bold on eight colours
+  ScreenPainter painter(s, false);
+  painter.Paint(screen);
+  screen.Put(3, 3, 196, MakeAttr(7, 1));  // bold ends only with a reset
+  EXPECT_EQ(painter.Paint(screen), "<3,3><n><f7><k1><acs>q");
+  screen.Put(3, 4, 196, MakeAttr(7, 1));  // no reset: the set is still on
+  EXPECT_EQ(painter.Paint(screen), "q");
+}
+
+}  // namespace
+
+namespace {
+
+TermStrings LastCellScrolls() {
+  TermStrings s = Strings();
+  s.lastCellScrolls = true;
+  s.insertOn = "<ins>";
+  s.insertOff = "</ins>";
+  return s;
+}
+
+// Where the last cell would scroll the screen and the margins cannot be
+// switched off, the terminal's insert puts it in: its glyph one column to the
+// left, then the glyph of that column inserted before it.
+TEST(ScreenPainter, TheLastCellIsPutInByAnInsertWhereTheMarginsStayOn) {
+  Screen screen;
+  screen.Fill(1, 1, 25, 80, ' ', MakeAttr(15, 1));
+  screen.Put(25, 79, 'Y', MakeAttr(14, 1));
+  screen.Put(25, 80, 'Z', MakeAttr(4, 7));
+  ScreenPainter painter(LastCellScrolls(), true);
+  std::string first = painter.Paint(screen);
+  const std::string tail = "  <f4><k7>Z<25,79><f14><k1><ins>Y</ins><hide>";
+  EXPECT_EQ(first.substr(first.size() - tail.size()), tail);
+  EXPECT_EQ(Count(first, "Y"), 1u);
+  EXPECT_EQ(painter.Paint(screen), "");
+
+  screen.Put(25, 80, 'W', MakeAttr(4, 7));  // the last cell alone: the one before goes with it
+  EXPECT_EQ(painter.Paint(screen), "<25,79><f4><k7>W<25,79><f14><k1><ins>Y</ins>");
+  screen.Put(25, 79, 'X', MakeAttr(14, 1));  // the cell before alone: an ordinary write
+  EXPECT_EQ(painter.Paint(screen), "<25,79>X");
+
+  // A last cell the clear shows already is not written, nor is the one before it forgotten.
+  TermStrings bce = LastCellScrolls();
+  bce.clearKeepsBackground = true;
+  screen.Put(25, 80, ' ', MakeAttr(15, 1));
+  ScreenPainter cleared(bce, true);
+  std::string bytes = cleared.Paint(screen);
+  EXPECT_NE(bytes.find("<25,79><f14>X<hide>"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find("<ins>"), std::string::npos);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/value_record.h"
 #include "service/delete/case_control_record.h"
 #include "tests/support/case_files.h"
+#include "tests/support/save_probe.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -275,7 +277,7 @@ TEST_F(CaseDeletionTest, AFailedDeletionLeavesTheCaseAsItWas) {
   plat::SessionResult result = session.Run("TRAKT6", "VTALVO");
   EXPECT_EQ(result.how, plat::SessionResult::kError);
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.message.find("vmas2.dat: Is a directory"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find("vmas2.dat is a directory, not a case file"), std::string::npos) << result.message;
   const Snapshot after = TakeSnapshot();
   std::vector<std::string> changed;
   for (const auto& [name, bytes] : after)
@@ -306,6 +308,41 @@ TEST_F(CaseDeletionTest, DeletionInAFreshDirectoryCreatesEveryFile) {
   for (const char* f : kChildFiles) EXPECT_EQ(plat::ReadWholeFile(f).size(), 512u) << f;
   EXPECT_EQ(ReadCaseHeader().newCaseFlag, " 1");
   EXPECT_EQ(ReadHandOverRecord().actionCode, ACTION_CASE_DELETED);
+}
+
+// Every file a run changes is replaced in one save: all of its temporary files are
+// ready before the first rename, and no file is renamed twice. A deletion cut short
+// at a rename is then finished whole by the roll-forward of the next start.
+TEST_F(CaseDeletionTest, EveryFileARunChangesIsInItsOneSave) {
+  const struct {
+    const char* name;
+    std::vector<int> keys;
+  } paths[] = {{"deletion", {WIN_KEY_TAB, WIN_KEY_ENTER}}, {"cancel", {WIN_KEY_ESC}}};
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    SetUp();
+    // A hand-over that every road changes.
+    handOver.printChoice = PRINT_JOB_FIRST;
+    WriteHandOverRecord(handOver);
+    const Snapshot before = TakeSnapshot();
+    std::vector<std::string> renamed;
+    size_t ready = 0;
+    {
+      testing_support::SaveProbe probe;
+      for (int key : path.keys) session.script.Key(key);
+      RunDeletion();
+      renamed = probe.renamed;
+      ready = probe.readyAtFirstRename;
+    }
+
+    const Snapshot after = TakeSnapshot();
+    std::set<std::string> changed;
+    for (const auto& [name, bytes] : after)
+      if (!before.count(name) || before.at(name) != bytes) changed.insert(name);
+    EXPECT_EQ(std::set<std::string>(renamed.begin(), renamed.end()), changed);
+    EXPECT_EQ(renamed.size(), changed.size());
+    EXPECT_EQ(ready, renamed.size());
+  }
 }
 
 struct CancelPath {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -201,6 +204,48 @@ TEST(PrintPipeline, PrinterNotReadyOrFailingShowsTheAlertUntilCancelled) {
     PrinterFlush();
     EXPECT_TRUE(session.script.printed.empty());
     ::unsetenv("TALVO_PRINTER");
+  }
+}
+
+// A printer that stops taking data (a FIFO whose reader stalled) and a default
+// printer file the planner refuses (a link) both show the printer alert, with why.
+TEST(PrintPipeline, APrinterThatTakesNoDataOrIsRefusedShowsTheAlertWithTheReason) {
+  struct Case {
+    const char* name;
+    bool stalled;  // else printer.txt is a link
+    const char* status;
+  } cases[] = {
+      {"a stalled FIFO", true, "Printer Error Detected - Can Not Print: the printer takes no data"},
+      {"printer.txt a link", false, "Printer Error Detected - Can Not Print: printer.txt is a link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedSession session;
+    plat::SetPrinterStallTimeoutMs(200);
+    int reader = -1, filler = -1;
+    if (c.stalled) {
+      // A reader that never reads, and a pipe already full.
+      ASSERT_EQ(::mkfifo("lpt1", 0600), 0);
+      reader = ::open("lpt1", O_RDONLY | O_NONBLOCK);
+      filler = ::open("lpt1", O_WRONLY | O_NONBLOCK);
+      ASSERT_GE(filler, 0);
+      const std::string block(4096, 'f');
+      while (::write(filler, block.data(), block.size()) > 0) {
+      }
+      ::setenv("TALVO_PRINTER", "lpt1", 1);
+    } else {
+      std::filesystem::create_symlink("elsewhere.txt", "printer.txt");
+    }
+    session.script.Key(WIN_KEY_ENTER);  // "CANCEL Print"
+    PrintPipeline pipeline(1);
+    EXPECT_EQ(RunTwoPageForm(pipeline), PrintPipeline::JobEnd::kCancelled);
+    EXPECT_EQ(session.script.beeps, 1);
+    EXPECT_EQ(session.Text(23, 6, 72), plat::PadRight(c.status, 72));
+    EXPECT_FALSE(std::filesystem::exists("elsewhere.txt"));
+    ::unsetenv("TALVO_PRINTER");
+    plat::SetPrinterStallTimeoutMs(0);
+    for (int fd : {reader, filler})
+      if (fd >= 0) ::close(fd);
   }
 }
 

@@ -1,6 +1,9 @@
 // The printed Summary Financial Analysis report.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "common/case_header.h"
@@ -222,6 +225,39 @@ TEST_F(SummaryReportTest, FiguresPast32BitsShowWhileTheyFitTheirTenPositions) {
     ASSERT_EQ(l.size(), 66u);
     for (const auto& [i, text] : c.lines) EXPECT_EQ(l[i], text) << "income " << c.income << ", line " << i;
   }
+}
+
+}  // namespace
+}  // namespace trakt2_test
+
+namespace trakt2_test {
+namespace {
+
+std::string PrinterFile() {
+  std::ifstream in("printer.txt", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A case name that would retitle and colour a terminal showing the printer file
+// reaches it as blanks: printer.txt holds the same bytes as for the name with
+// blanks in their place, so its start line, line ends and pages are as before.
+TEST_F(SummaryReportTest, ControlBytesOfTheCaseNameNeverReachThePrinter) {
+  auto printWithName = [&](const std::string& name) {
+    WriteSmallCase();
+    CaseHeaderRecord header;
+    header.caseName = name;
+    testing_support::WriteCaseHeaderAsIs(header);
+    std::filesystem::remove("printer.txt");
+    PrintReport(3, BYPASS_NONE);  // a start line of its own: ESC "*0"
+    return PrinterFile();
+  };
+  const std::string hostile = printWithName("Smith\x1b]2;x\x07 \x1b[31mFamily");
+  const std::string blanked = printWithName("Smith ]2;x   [31mFamily");
+  EXPECT_EQ(hostile, blanked);
+  ASSERT_EQ(hostile.rfind("\x1b*0\r\n", 0), 0u);
+  EXPECT_EQ(hostile.find('\x1b', 1), std::string::npos);
+  EXPECT_EQ(hostile.find('\x07'), std::string::npos);
+  EXPECT_NE(hostile.find("Financial Planning Analysis: Smith ]2;x   [31mFamily"), std::string::npos);
 }
 
 }  // namespace

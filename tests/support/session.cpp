@@ -6,12 +6,14 @@
 #include <random>
 #include <sstream>
 
+#include "common/case_file_names.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 
 namespace testing_support {
 
 TempCaseDir::TempCaseDir() {
+  RegisterCaseFileNames();
   previous_ = std::filesystem::current_path();
   std::random_device rd;
   for (;;) {

@@ -1,12 +1,20 @@
 // The tutorial check-list and the financial check-up form as TRAKT1 prints
 // them for the print path, and the records it writes back.
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "tests/support/print_test_util.h"
+#include "tests/support/save_probe.h"
 #include "tests/viewers/viewer_fixture.h"
 
 namespace viewer_test {
 namespace {
+
+std::string FileText(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class FormJob : public ViewerCase {
  protected:
@@ -138,6 +146,25 @@ TEST_F(FormJob, CheckUpFormIsStampedWithThePreviousPrint) {
   EXPECT_EQ(plat::ReadWholeFile(kCaseOptionsFile).size(), kControlRecordLength);
   EXPECT_EQ(ReadHandOverRecord().caseNumber, 1);
   ::setenv("TALVO_DATE", "12-21-2026", 1);
+}
+
+// The new check-up date is saved only once the form's pages are in the printer
+// file, and with the hand-over in one save; a date damaged into a control code
+// prints as blanks.
+TEST_F(FormJob, TheCheckUpIsStampedAfterItsPagesReachedThePrinterFile) {
+  WriteJob(PRINT_CHECKUP_FORM, 8, "12-\x1b[31m-26");
+  std::string printedAtStamp;
+  testing_support::SaveProbe probe([&](const std::string& file) {
+    if (file == kCaseOptionsFile) printedAtStamp = FileText("printer.txt");
+  });
+  plat::SessionResult r = Run();
+  EXPECT_EQ(r.stoppedAt, "VTALVO");
+  ASSERT_EQ(Lines().size(), 132u);
+  EXPECT_EQ(printedAtStamp, s.script.printed);
+  EXPECT_EQ(probe.renamed, (std::vector<std::string>{kHandOverFile, kCaseOptionsFile}));
+  EXPECT_EQ(probe.readyAtFirstRename, 2u);
+  EXPECT_EQ(Lines()[5], "   Last Check-Up Form Printed for Case Analysis # 1 - 12- [31m-26 ");
+  EXPECT_EQ(ReadCaseOptionsRecord(1).checkUpDate, "12-21-2026");
 }
 
 TEST_F(FormJob, ACheckUpIsStampedOnlyOnceItsFirstPageWasPrinted) {

@@ -6,6 +6,7 @@
 #include "common/print_pipeline.h"
 #include "platform/convert.h"
 #include "platform/date.h"
+#include "platform/record_file.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -91,12 +92,16 @@ void Trakt1Program::BeforeReturnSwitch() {
   }
   handOver.actionCode = ACTION_RETURNED;
   if (formJob) handOver.printChoice = PRINT_DONE;
+  // The hand-over and the stamp are one save, made after the form's pages are
+  // written out and flushed to the printer file.
+  plat::SaveBatch save;
   WriteHandOverRecord(handOver);
   // A job cancelled before its first page keeps the previous check-up date.
   if (checkUpPrinted) {
     caseOptions.checkUpDate = plat::PadRight(TodayDate(), kCheckUpDateWidth);
     WriteCaseOptionsRecord(caseOptions, handOver.caseNumber);
   }
+  save.Commit();
 }
 
 void Trakt1Program::ShowReportHeading() {
