@@ -60,7 +60,7 @@ bool g_utf8 = false;
 
 // What the user gave (a name, TERM, a directory) never reaches the terminal
 // as a control sequence.
-std::string Shown(const std::string& text) { return plat::PrintableText(text, g_utf8); }
+std::string Shown(const std::string& text) { return plat::MessageText(text, g_utf8); }
 
 int Refuse(const std::string& invoked, const std::string& what) {
   std::fprintf(stderr, "%s: %s\n", Shown(invoked).c_str(), Shown(what).c_str());

@@ -81,7 +81,7 @@ Utf8Form Utf8FormOf(uint8_t lead) {
   return Utf8Form{};
 }
 
-std::string PrintableText(std::string_view bytes, bool utf8) {
+std::string MessageText(std::string_view bytes, bool utf8) {
   std::string out;
   for (size_t i = 0; i < bytes.size();) {
     const auto b = static_cast<uint8_t>(bytes[i]);

@@ -28,10 +28,11 @@ struct Utf8Form {
 };
 Utf8Form Utf8FormOf(uint8_t lead);
 
-// Bytes from outside (a terminal type, a directory's name) as a message shows
-// them, as the screen shows texts: control codes as their code-page-437
-// pictures where the terminal takes UTF-8, else '?', and '?' for a byte that is
-// not a character (and for the 8-bit control codes).
-std::string PrintableText(std::string_view bytes, bool utf8);
+// Bytes from outside (a terminal type, a directory's name) as a message on the
+// terminal shows them, as the screen shows texts: control codes as their
+// code-page-437 pictures where the terminal takes UTF-8, else '?', and '?' for a
+// byte that is not a character (and for the 8-bit control codes). The printer's
+// texts are cleaned by printer.h's PrintableText.
+std::string MessageText(std::string_view bytes, bool utf8);
 
 }  // namespace plat

@@ -121,7 +121,7 @@ int RunTerminalSession(const std::string& first, const std::string& label) {
   const bool utf8 = SetUpTerminalLocale();
   // A message may carry a name from outside (a file, the case directory).
   auto report = [&](const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", PrintableText(label, utf8).c_str(), PrintableText(message, utf8).c_str());
+    std::fprintf(stderr, "%s: %s\n", MessageText(label, utf8).c_str(), MessageText(message, utf8).c_str());
   };
   SessionResult result;
   {

@@ -57,7 +57,7 @@ TEST(Cp437, TextFromOutsideShowsNoControlCode) {
       {"\xC0\xAF\xED\xA0\x80\xE2\x94", true, "???????"},  // overlong, surrogate, cut short
   };
   for (const auto& c : cases)
-    EXPECT_EQ(plat::PrintableText(c.bytes, c.utf8), c.shown) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(plat::MessageText(c.bytes, c.utf8), c.shown) << testing::PrintToString(c.bytes);
 }
 
 class ScreenTest : public ::testing::Test {
