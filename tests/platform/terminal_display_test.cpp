@@ -20,6 +20,8 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/platform/pty_session.h"
+
 // term.h defines these as macros over the current terminal; we need neither name.
 #undef lines
 #undef columns
@@ -150,6 +152,8 @@ TEST(TerminalLastCell, PutInByTheInsertOfTypesWhoseMarginsStayOn) {
 namespace {
 
 using plat::terminal::TermSize;
+using testing_support::Pty;
+using testing_support::PtySession;
 
 TEST(TerminalSize, TheScreenFitsOnlyWhereBothRowsAndColumnsDo) {
   struct {
@@ -168,24 +172,6 @@ TEST(TerminalSize, TheScreenFitsOnlyWhereBothRowsAndColumnsDo) {
     EXPECT_EQ(curses.cols, c.cursesCols);
   }
 }
-
-// A pseudo-terminal: the planner's side as its controlling terminal.
-struct Pty {
-  int master = -1;
-  std::string slave;
-  Pty() {
-    master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
-    slave = ::ptsname(master);
-  }
-  ~Pty() {
-    if (master >= 0) ::close(master);
-  }
-  void Resize(int rows, int cols) const {
-    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
-    ::ioctl(master, TIOCSWINSZ, &size);
-  }
-};
 
 TEST(TerminalSize, ReadFromTheTerminalAndFromTheEnvironmentWhereItReportsNone) {
   Pty pty;
@@ -221,85 +207,6 @@ TEST(TerminalSize, ReadFromTheTerminalAndFromTheEnvironmentWhereItReportsNone) {
   ::unsetenv("COLUMNS");
 }
 
-// The small test screen on a pseudo-terminal, resized from outside as a
-// terminal window is; what it writes is gathered.
-class ResizedSession {
- public:
-  explicit ResizedSession(const Pty& pty, int rows = 25, int cols = 80) : pty_(pty) {
-    pty_.Resize(rows, cols);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::setsid();  // the pty becomes its controlling terminal, and SIGWINCH comes
-      int fd = ::open(pty.slave.c_str(), O_RDWR);
-      ::dup2(fd, 0);
-      ::dup2(fd, 1);
-      ::dup2(fd, 2);
-      ::setenv("TERM", "xterm-256color", 1);
-      ::setenv("LINES", "24", 1);  // a size exported once: the terminal's own wins
-      ::setenv("COLUMNS", "70", 1);
-      ::execl(TALVO_TEST_BIN_DIR "/talvo_termdemo", "talvo_termdemo", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-  }
-  ~ResizedSession() {
-    if (pid_ > 0 && !ended_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  // Waits up to 10 seconds for a text in what came since the last wait.
-  bool WaitFor(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (;;) {
-      if (size_t at = out_.find(text, from_); at != std::string::npos) {
-        from_ = at + text.size();
-        return true;
-      }
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Drain(100);
-    }
-  }
-  // What came since the last wait, once the terminal has been quiet a while.
-  std::string Settled() {
-    while (Drain(300)) {
-    }
-    std::string got = out_.substr(from_);
-    from_ = out_.size();
-    return got;
-  }
-  void Type(const std::string& keys) const { (void)!::write(pty_.master, keys.data(), keys.size()); }
-  void Resize(int rows, int cols) const { pty_.Resize(rows, cols); }
-  // Its end: the exit status and the most memory it held.
-  std::pair<int, long> End() {
-    int status = -1;
-    rusage usage{};
-    for (int i = 0; i < 500; ++i) {
-      if (::wait4(pid_, &status, WNOHANG, &usage) == pid_) {
-        ended_ = true;
-        return {status, usage.ru_maxrss};
-      }
-      Drain(20);
-    }
-    return {-1, 0};
-  }
-
- private:
-  bool Drain(int ms) {
-    pollfd p{pty_.master, POLLIN, 0};
-    if (::poll(&p, 1, ms) <= 0) return false;
-    char buf[65536];
-    ssize_t n = ::read(pty_.master, buf, sizeof buf);
-    if (n <= 0) return false;
-    out_.append(buf, static_cast<size_t>(n));
-    return true;
-  }
-  const Pty& pty_;
-  pid_t pid_ = -1;
-  bool ended_ = false;
-  std::string out_;
-  size_t from_ = 0;
-};
-
 // Every resize repaints the whole screen, also one that stays large enough; a
 // size too small shows the notice; and sizes ncurses could never hold (a
 // mistaken stty) are taken like any other, the screen back at once, the
@@ -307,7 +214,7 @@ class ResizedSession {
 TEST(TerminalResize, EveryResizeRepaintsAndNoSizeIsTooLarge) {
   Pty pty;
   ASSERT_FALSE(pty.slave.empty());
-  ResizedSession s(pty);
+  PtySession s(pty);
   ASSERT_TRUE(s.WaitFor("Press a key"));
   s.Settled();
 
@@ -351,7 +258,7 @@ TEST(TerminalResize, AnyStartingSizeIsTaken) {
   {
     Pty pty;
     ASSERT_FALSE(pty.slave.empty());
-    ResizedSession s(pty, 5000, 5000);
+    PtySession s(pty, 5000, 5000);
     EXPECT_TRUE(s.WaitFor("Press a key"));
     s.Type("q");
     auto [status, maxKb] = s.End();
@@ -360,7 +267,7 @@ TEST(TerminalResize, AnyStartingSizeIsTaken) {
   }
   Pty pty;
   ASSERT_FALSE(pty.slave.empty());
-  ResizedSession s(pty, 0, 0);
+  PtySession s(pty, 0, 0);
   EXPECT_TRUE(s.WaitFor("Please enlarge the terminal to 80 x 25 (now 70 x 24)"));
   s.Resize(25, 80);
   EXPECT_TRUE(s.WaitFor("Press a key"));

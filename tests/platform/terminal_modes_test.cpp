@@ -6,14 +6,13 @@
 #include <unistd.h>
 
 #include <sys/syscall.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
 
-#include "tests/platform/pty_demo.h"
+#include "tests/platform/pty_session.h"
 
 #include "platform/terminal_modes.h"
 
@@ -85,50 +84,42 @@ TEST(TerminalRestore, PaddingIsWorkedOutNotSent) {
 TEST(TerminalResume, AStopInsideAPaintLeavesNoneOfItBehindAndRepaintsAll) {
   const std::string restore = OfType("xterm-256color", plat::terminal::RestoreSequence);
   const std::string enter = OfType("xterm-256color", plat::terminal::EnterSequence);
-  testing_support::PtyDemo demo = testing_support::StartDemoOnPty();
-  ASSERT_GT(demo.pid, 0);
-  std::string shown;
-  auto has = [](const std::string& text) {
-    return [text](const std::string& s) { return s.find(text) != std::string::npos; };
-  };
-  testing_support::ReadPty(demo.master, shown, 10000, has("Press a key"));
-  ASSERT_NE(shown.find("Press a key"), std::string::npos);
+  testing_support::Pty pty;
+  ASSERT_FALSE(pty.slave.empty());
+  testing_support::PtySession s(pty);
+  ASSERT_TRUE(s.WaitFor("Press a key"));
 
   // Whole-screen paints, unread, until one is held up in its write.
   bool writing = false;
   for (int i = 0; i < 40 && !writing; ++i) {
-    ASSERT_EQ(::write(demo.master, "f", 1), 1);
+    s.Type("f");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream syscall("/proc/" + std::to_string(demo.pid) + "/syscall");
+    std::ifstream syscall("/proc/" + std::to_string(s.pid()) + "/syscall");
     long number = -1;
     syscall >> number;
     writing = number == SYS_write;
   }
   ASSERT_TRUE(writing) << "no paint was held up";
-  shown.clear();
-  ::kill(demo.pid, SIGTSTP);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  const auto repainted = [&](const std::string& s) {
-    const size_t given = s.find(restore);
-    return given != std::string::npos && s.find("\033[H\033[2J", given) != std::string::npos;
+  ::kill(s.pid(), SIGTSTP);
+  const auto repainted = [&](const std::string& sent) {
+    const size_t given = sent.find(restore);
+    return given != std::string::npos && sent.find("\033[H\033[2J", given) != std::string::npos;
   };
-  while (!repainted(shown) && std::chrono::steady_clock::now() < deadline) {
-    testing_support::ReadPty(demo.master, shown, 100, repainted);
+  std::string sent;
+  for (int i = 0; i < 10 && !repainted(sent); ++i) {
+    sent += s.Settled();
     int status = 0;
-    if (::waitpid(demo.pid, &status, WNOHANG | WUNTRACED) == demo.pid && WIFSTOPPED(status))
-      ::kill(demo.pid, SIGCONT);
+    if (::waitpid(s.pid(), &status, WNOHANG | WUNTRACED) == s.pid() && WIFSTOPPED(status))
+      ::kill(s.pid(), SIGCONT);
   }
-  const size_t given = shown.find(restore);
+  const size_t given = sent.find(restore);
   ASSERT_NE(given, std::string::npos) << "the terminal was not given back";
-  EXPECT_EQ(shown.substr(given + restore.size(), enter.size()), enter)
+  EXPECT_EQ(sent.substr(given + restore.size(), enter.size()), enter)
       << "sent before the terminal was taken up again: "
-      << testing::PrintToString(shown.substr(given + restore.size(), 60));
-  EXPECT_TRUE(repainted(shown)) << "the screen was not painted anew";
-
-  ::kill(demo.pid, SIGTERM);
-  int status = 0;
-  ::waitpid(demo.pid, &status, 0);
-  ::close(demo.master);
+      << testing::PrintToString(sent.substr(given + restore.size(), 60));
+  EXPECT_TRUE(repainted(sent)) << "the screen was not painted anew";
+  s.Type("q");
+  EXPECT_EQ(s.End().first, 0);
 }
 
 }  // namespace
