@@ -9,8 +9,8 @@ name=checkup_sync
 bin="$(cd "${1:?usage: checkup_sync.sh <bin-dir>}" && pwd)"
 unset TALVO_PRINTER
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
-command -v strace >/dev/null || { echo "$name: strace not installed, skipped"; exit 0; }
-strace -o /dev/null true 2>/dev/null || { echo "$name: strace cannot trace here, skipped"; exit 0; }
+command -v strace >/dev/null || { echo "$name: strace not installed, skipped"; exit 77; }
+strace -o /dev/null true 2>/dev/null || { echo "$name: strace cannot trace here, skipped"; exit 77; }
 
 trace="$work/trace"
 tm new-session -d -s e2e -x 80 -y 25 \
