@@ -4,6 +4,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -51,11 +52,12 @@ class TerminalBackend : public Backend {
       if (display_.Resized()) display_.Redraw();
       RedrawIfResumed();
       // A timed wait even for "no timeout": unlike a read, it ends when a suspend is
-      // continued, so that the screen is repainted at once.
-      int wait = 60 * 60 * 1000;
+      // continued, so that the screen is repainted at once. Kept short, as a resize or
+      // a continue that lands between the checks above and the wait does not end it.
+      int wait = 1000;
       if (timeoutMs >= 0) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        wait = left > 0 ? static_cast<int>(left) : 0;
+        wait = left > 0 ? static_cast<int>(std::min<long long>(left, wait)) : 0;
       }
       timeout(wait);
       // Bytes, not characters: the decoder puts UTF-8 together itself.
