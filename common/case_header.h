@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/record_file.h"
+#include "platform/record_codec.h"
 
 inline constexpr const char* kCaseHeaderFile = "vcse1.dat";
 inline constexpr size_t kCaseHeaderRecordLength = 256;

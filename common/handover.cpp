@@ -2,6 +2,7 @@
 
 #include "common/case_header.h"
 #include "platform/convert.h"
+#include "platform/record_file.h"
 
 namespace {
 

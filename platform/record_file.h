@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace plat {
+#include "platform/record_codec.h"
 
-using Bytes = std::vector<uint8_t>;
+namespace plat {
 
 // The files of the case: the only names the record files write, the only
 // ones an intent may name and whose temporary files a start clears. Given by
@@ -95,19 +95,5 @@ void SetTempNameSource(std::function<std::string()> source);
 // Tests: called with each file's name just before its temporary file is renamed
 // over it, so that a crash between two renames can be stood in for.
 void SetBeforeRenameHook(std::function<void(const std::string& fileName)> hook);
-
-// Little-endian fields of a record buffer; reads outside the buffer give 0.
-int16_t GetI16(const Bytes& b, size_t off);
-int32_t GetI32(const Bytes& b, size_t off);
-float GetSingle(const Bytes& b, size_t off);
-// Raw bytes of a text field (not trimmed).
-std::string GetRaw(const Bytes& b, size_t off, size_t width);
-// A text field without its trailing blanks and NUL bytes.
-std::string GetText(const Bytes& b, size_t off, size_t width);
-void PutI16(Bytes& b, size_t off, int16_t v);
-void PutI32(Bytes& b, size_t off, int32_t v);
-void PutSingle(Bytes& b, size_t off, float v);
-// Blank-padded on the right, cut to the width.
-void PutText(Bytes& b, size_t off, size_t width, std::string_view text);
 
 }  // namespace plat
