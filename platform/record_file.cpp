@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -18,6 +17,7 @@
 #include <utility>
 
 #include "platform/control.h"
+#include "platform/fd_io.h"
 #include "platform/file_calls.h"
 
 namespace plat {
@@ -72,7 +72,7 @@ const char* KindOf(mode_t mode) {
   throw FatalError(fileName + " is " + KindOf(mode) + ", not a case file");
 }
 
-[[noreturn]] void TooLarge(const std::string& fileName, off_t size) {
+[[noreturn]] void TooLarge(const std::string& fileName, uint64_t size) {
   throw FatalError(fileName + " is too large to be a case file (" + std::to_string(size) + " bytes)");
 }
 
@@ -80,12 +80,6 @@ constexpr std::string_view kTempMark = ".new-";
 constexpr size_t kTempSuffixLength = 6;
 constexpr int kTempNameTries = 100;
 constexpr char kTempChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-// Without this a file-size limit kills the process instead of failing the write.
-void IgnoreFileSizeSignal() {
-  static const bool done = (std::signal(SIGXFSZ, SIG_IGN), true);
-  (void)done;
-}
 
 std::vector<std::string>& CaseFileNames() {
   static std::vector<std::string> names;
@@ -194,17 +188,13 @@ int OpenForReading(const std::string& fileName) {
     errno = saved;
     SystemError("Cannot open", fileName);
   }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    int saved = errno;
+  FileRead check = CheckRegularFile(fd, kMaxCaseFileSize);
+  if (check.outcome != FileRead::kRead) {
     ::close(fd);
-    errno = saved;
+    if (check.outcome == FileRead::kNotRegular) NotACaseFile(fileName, check.mode);
+    if (check.outcome == FileRead::kTooLarge) TooLarge(fileName, check.size);
+    errno = check.error;
     SystemError("Cannot open", fileName);
-  }
-  if (!S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxCaseFileSize) {
-    ::close(fd);
-    if (!S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
-    TooLarge(fileName, st.st_size);
   }
   return fd;
 }
@@ -217,36 +207,11 @@ int OpenForReading(const std::string& fileName) {
   SystemError("Cannot read", fileName);
 }
 
-// The whole of an open file, at most limit bytes (false when it holds more).
-bool ReadAll(int fd, Bytes& out, size_t limit) {
-  out.clear();
-  uint8_t buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) return true;
-    if (out.size() + static_cast<size_t>(n) > limit) {
-      errno = EFBIG;
-      return false;
-    }
-    out.insert(out.end(), buf, buf + n);
-  }
-}
-
+// False with the error in errno.
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = Calls().write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
+  WriteOutcome out = WriteWhole(fd, data, size, {}, Calls().write);
+  errno = out.error;
+  return out.error == 0;
 }
 
 // A write is refused, as a read is, for a case file that is not a regular
@@ -311,7 +276,7 @@ bool Holds(const std::string& fileName, const Bytes& contents) {
   int fd = Calls().open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) return false;
   Bytes now;
-  bool read = ReadAll(fd, now, contents.size());
+  bool read = ReadRegularFile(fd, contents.size(), now).outcome == FileRead::kRead;
   ::close(fd);
   return read && now == contents;
 }
@@ -387,7 +352,6 @@ void SyncDirectory(const std::string& directory) {
 void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
   if (files.empty()) return;
   DropKeptFile();  // a replaced file's old descriptor must not be read
-  IgnoreFileSizeSignal();
   const std::string directory = DirectoryOf(files.front().first);
   const std::string intent = InDirectory(directory, kIntentFile);
   const bool withIntent = files.size() > 1;
@@ -516,13 +480,13 @@ Bytes ReadWholeFile(const std::string& fileName) {
   if (const Bytes* staged = Staged(fileName)) return *staged;
   int fd = OpenForReading(fileName);
   Bytes out;
-  if (!ReadAll(fd, out, kMaxCaseFileSize)) {
-    if (errno == EFBIG) {
-      ::close(fd);
-      TooLarge(fileName, static_cast<off_t>(out.size()));
-    }
-    ReadFailed(fd, fileName);
+  FileRead read = ReadToEnd(fd, kMaxCaseFileSize, out);
+  if (read.outcome == FileRead::kTooLarge) {
+    ::close(fd);
+    TooLarge(fileName, read.size);
   }
+  errno = read.error;
+  if (read.outcome != FileRead::kRead) ReadFailed(fd, fileName);
   ::close(fd);
   return out;
 }
@@ -537,16 +501,7 @@ Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength)
     return record;
   }
   int fd = OpenForReading(fileName);
-  size_t got = 0;
-  while (got < recordLength) {
-    ssize_t n = ::pread(fd, record.data() + got, recordLength - got, offset + static_cast<off_t>(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ReadFailed(fd, fileName);
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
+  if (ReadAt(fd, offset, record.data(), recordLength) < 0) ReadFailed(fd, fileName);
   ::close(fd);
   return record;
 }
@@ -619,12 +574,12 @@ std::string FinishInterruptedSave(const std::string& directory) {
       return std::string(kIntentFile) + " is " + KindOf(st.st_mode) + ", not a file of the planner";
     return std::string("cannot read ") + kIntentFile + ": " + std::strerror(errno);
   }
-  struct stat st {};
   Bytes bytes;
-  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  bool read = regular && ReadAll(fd, bytes, kMaxIntentSize);
+  FileRead found = ReadRegularFile(fd, kMaxIntentSize, bytes);
   ::close(fd);
-  if (!regular) return std::string(kIntentFile) + " is " + KindOf(st.st_mode) + ", not a file of the planner";
+  if (found.outcome == FileRead::kNotRegular)
+    return std::string(kIntentFile) + " is " + KindOf(found.mode) + ", not a file of the planner";
+  const bool read = found.outcome == FileRead::kRead;
   auto renames = read ? ParseIntent(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
                       : std::nullopt;
   // An incomplete intent: no rename had begun; its temporary files are cleared as stale.
