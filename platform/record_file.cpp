@@ -19,6 +19,7 @@
 #include "platform/control.h"
 #include "platform/fd_io.h"
 #include "platform/file_calls.h"
+#include "platform/record_file_testing.h"
 
 namespace plat {
 
@@ -32,17 +33,6 @@ const FileCalls& RealFileCalls() {
       [](const char* path) { return ::unlink(path); }};
   return real;
 }
-
-namespace {
-FileCalls& Calls() {
-  static FileCalls calls = RealFileCalls();
-  return calls;
-}
-}  // namespace
-
-const FileCalls& TheFileCalls() { return Calls(); }
-
-FileCalls SetFileCalls(const FileCalls& calls) { return std::exchange(Calls(), calls); }
 
 namespace {
 
@@ -81,42 +71,67 @@ constexpr size_t kTempSuffixLength = 6;
 constexpr int kTempNameTries = 100;
 constexpr char kTempChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-std::vector<std::string>& CaseFileNames() {
-  static std::vector<std::string> names;
-  return names;
-}
+}  // namespace
 
-// Files with their new contents, in the order they were first written.
-struct FileSet {
-  std::vector<std::pair<std::string, Bytes>> files;
-  Bytes* Find(const std::string& fileName) {
-    for (auto& file : files)
-      if (file.first == fileName) return &file.second;
-    return nullptr;
-  }
-  void Put(const std::string& fileName, Bytes contents) {
-    if (Bytes* held = Find(fileName)) *held = std::move(contents);
-    else files.emplace_back(fileName, std::move(contents));
+// All that the record files keep between calls, for the life of one session.
+struct RecordStore {
+  // Files with their new contents, in the order they were first written.
+  struct FileSet {
+    std::vector<std::pair<std::string, Bytes>> files;
+    Bytes* Find(const std::string& fileName) {
+      for (auto& file : files)
+        if (file.first == fileName) return &file.second;
+      return nullptr;
+    }
+    void Put(const std::string& fileName, Bytes contents) {
+      if (Bytes* held = Find(fileName)) *held = std::move(contents);
+      else files.emplace_back(fileName, std::move(contents));
+    }
+  };
+  // The file EnsureFile opened, kept for a read of it that comes next, so that a
+  // file made sure of and then read is opened once. Any other call lets it go.
+  struct KeptFile {
+    std::string name;
+    int fd = -1;
+  };
+
+  FileCalls calls = RealFileCalls();
+  // Given by the programs' side; empty: nothing is checked.
+  std::vector<std::string> caseFileNames;
+  // The open SaveBatch.
+  std::optional<FileSet> openBatch;
+  // What waits for the next SyncSavedFiles while writes are held.
+  FileSet pending;
+  bool writesHeld = false;
+  KeptFile kept;
+  std::function<std::string()> tempNameSource;
+  std::function<void(const std::string&)> beforeRenameHook;
+  std::mt19937_64 random{std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32) ^
+                         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+
+  ~RecordStore() {
+    if (kept.fd >= 0) ::close(kept.fd);
   }
 };
-// The open SaveBatch.
-std::optional<FileSet>& OpenBatch() {
-  static std::optional<FileSet> batch;
-  return batch;
+
+namespace {
+
+using FileSet = RecordStore::FileSet;
+using KeptFile = RecordStore::KeptFile;
+
+// The process's store, unless a test has put a fresh one in its place.
+RecordStore*& CurrentStore() {
+  static RecordStore process;
+  static RecordStore* current = &process;
+  return current;
 }
-// What waits for the next SyncSavedFiles while writes are held.
-FileSet& Pending() {
-  static FileSet pending;
-  return pending;
-}
-bool& WritesHeld() {
-  static bool held = false;
-  return held;
-}
+RecordStore& Store() { return *CurrentStore(); }
+FileCalls& Calls() { return Store().calls; }
+
 const Bytes* Staged(const std::string& fileName) {
-  if (OpenBatch())
-    if (const Bytes* staged = OpenBatch()->Find(fileName)) return staged;
-  return Pending().Find(fileName);
+  if (Store().openBatch)
+    if (const Bytes* staged = Store().openBatch->Find(fileName)) return staged;
+  return Store().pending.Find(fileName);
 }
 
 std::string DirectoryOf(const std::string& fileName) {
@@ -128,40 +143,20 @@ std::string InDirectory(const std::string& directory, const std::string& name) {
   return directory == "." ? name : directory + "/" + name;
 }
 
-std::function<std::string()>& TempNameSource() {
-  static std::function<std::string()> source;
-  return source;
-}
-std::function<void(const std::string&)>& BeforeRenameHook() {
-  static std::function<void(const std::string&)> hook;
-  return hook;
-}
 std::string RandomTempSuffix() {
-  static std::mt19937_64 rng(std::random_device{}() ^
-                             (static_cast<uint64_t>(::getpid()) << 32) ^
-                             static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::string suffix;
-  for (size_t i = 0; i < kTempSuffixLength; ++i) suffix += kTempChars[rng() % (sizeof kTempChars - 1)];
+  for (size_t i = 0; i < kTempSuffixLength; ++i)
+    suffix += kTempChars[Store().random() % (sizeof kTempChars - 1)];
   return suffix;
 }
 
-// The file EnsureFile opened, kept for a read of it that comes next, so that a
-// file made sure of and then read is opened once. Any other call lets it go.
-struct KeptFile {
-  std::string name;
-  int fd = -1;
-};
-KeptFile& Kept() {
-  static KeptFile kept;
-  return kept;
-}
 void DropKeptFile() {
-  if (Kept().fd >= 0) ::close(Kept().fd);
-  Kept() = KeptFile{};
+  if (Store().kept.fd >= 0) ::close(Store().kept.fd);
+  Store().kept = KeptFile{};
 }
 int TakeKeptFile(const std::string& fileName) {
   int fd = -1;
-  if (Kept().fd >= 0 && Kept().name == fileName) std::swap(fd, Kept().fd);
+  if (Store().kept.fd >= 0 && Store().kept.name == fileName) std::swap(fd, Store().kept.fd);
   DropKeptFile();
   return fd;
 }
@@ -217,7 +212,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 // A write is refused, as a read is, for a case file that is not a regular
 // file, and for a name that is not a case file's (once the names are given).
 void CheckWritable(const std::string& fileName) {
-  if (!CaseFileNames().empty() && !IsCaseFileName(fileName))
+  if (!Store().caseFileNames.empty() && !IsCaseFileName(fileName))
     throw FatalError("Cannot write " + fileName + ": not a file of the case");
   struct stat st;
   if (::lstat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
@@ -227,7 +222,7 @@ void CheckWritable(const std::string& fileName) {
 // planted link included, is never opened but passed over for another.
 int CreateTempFile(const std::string& fileName, std::string& tempName) {
   for (int attempt = 0; attempt < kTempNameTries; ++attempt) {
-    tempName = fileName + std::string(kTempMark) + (TempNameSource() ? TempNameSource()() : RandomTempSuffix());
+    tempName = fileName + std::string(kTempMark) + (Store().tempNameSource ? Store().tempNameSource() : RandomTempSuffix());
     int fd = Calls().open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -417,7 +412,7 @@ void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
     }
   }
   for (size_t i = 0; i < files.size(); ++i) {
-    if (BeforeRenameHook()) BeforeRenameHook()(files[i].first);
+    if (Store().beforeRenameHook) Store().beforeRenameHook(files[i].first);
     if (Calls().rename(made[i].temp.c_str(), files[i].first.c_str()) != 0) {
       // Once one file is renamed the save can only be finished, at the next start.
       if (i == 0) WriteFailed(files[i].first, undo);
@@ -432,12 +427,12 @@ void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
 // mayBeUnchanged: the caller has not compared the contents with the file's.
 void StageOrCommit(const std::string& fileName, Bytes contents, bool mayBeUnchanged) {
   CheckWritable(fileName);
-  if (OpenBatch()) {
-    OpenBatch()->Put(fileName, std::move(contents));
+  if (Store().openBatch) {
+    Store().openBatch->Put(fileName, std::move(contents));
     return;
   }
-  if (WritesHeld()) {
-    Pending().Put(fileName, std::move(contents));
+  if (Store().writesHeld) {
+    Store().pending.Put(fileName, std::move(contents));
     return;
   }
   if (mayBeUnchanged && Holds(fileName, contents)) return;
@@ -456,10 +451,10 @@ std::string IntentTextFor(const std::vector<std::pair<std::string, std::string>>
   return IntentText(renames);
 }
 
-void SetCaseFileNames(std::vector<std::string> names) { CaseFileNames() = std::move(names); }
+void SetCaseFileNames(std::vector<std::string> names) { Store().caseFileNames = std::move(names); }
 
 bool IsCaseFileName(std::string_view name) {
-  const auto& names = CaseFileNames();
+  const auto& names = Store().caseFileNames;
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -473,7 +468,7 @@ void EnsureFile(const std::string& fileName) {
   DropKeptFile();
   if (Staged(fileName) != nullptr) return;
   int fd = OpenForReading(fileName);
-  Kept() = KeptFile{fileName, fd};
+  Store().kept = KeptFile{fileName, fd};
 }
 
 Bytes ReadWholeFile(const std::string& fileName) {
@@ -531,38 +526,38 @@ void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record)
   StageOrCommit(fileName, std::move(contents), false);
 }
 
-SaveBatch::SaveBatch() : outermost_(!OpenBatch()) {
-  if (outermost_) OpenBatch().emplace();
+SaveBatch::SaveBatch() : outermost_(!Store().openBatch) {
+  if (outermost_) Store().openBatch.emplace();
 }
 
 SaveBatch::~SaveBatch() {
-  if (outermost_) OpenBatch().reset();
+  if (outermost_) Store().openBatch.reset();
 }
 
 void SaveBatch::Commit() {
-  if (!outermost_ || !OpenBatch()) return;
-  FileSet batch = std::move(*OpenBatch());
-  OpenBatch().reset();
-  if (!WritesHeld()) {
+  if (!outermost_ || !Store().openBatch) return;
+  FileSet batch = std::move(*Store().openBatch);
+  Store().openBatch.reset();
+  if (!Store().writesHeld) {
     CommitChanged(std::move(batch));
     return;
   }
-  for (auto& [fileName, contents] : batch.files) Pending().Put(fileName, std::move(contents));
+  for (auto& [fileName, contents] : batch.files) Store().pending.Put(fileName, std::move(contents));
 }
 
-void HoldWrites(bool held) { WritesHeld() = held; }
+void HoldWrites(bool held) { Store().writesHeld = held; }
 
 void SyncSavedFiles() {
   DropKeptFile();
-  if (Pending().files.empty()) return;
-  FileSet pending = std::move(Pending());
-  Pending() = FileSet{};
+  if (Store().pending.files.empty()) return;
+  FileSet pending = std::move(Store().pending);
+  Store().pending = FileSet{};
   CommitChanged(std::move(pending));
 }
 
-void DropPendingFiles() { Pending() = FileSet{}; }
+void DropPendingFiles() { Store().pending = FileSet{}; }
 
-bool SavedFilesAwaitSync() { return !Pending().files.empty(); }
+bool SavedFilesAwaitSync() { return !Store().pending.files.empty(); }
 
 std::string FinishInterruptedSave(const std::string& directory) {
   const std::string intent = InDirectory(directory, kIntentFile);
@@ -625,10 +620,17 @@ void RemoveStaleTempFiles(const std::string& directory) {
   ::closedir(dir);
 }
 
-void SetTempNameSource(std::function<std::string()> source) { TempNameSource() = std::move(source); }
+FreshRecordStore::FreshRecordStore()
+    : store_(std::make_unique<RecordStore>()), previous_(std::exchange(CurrentStore(), store_.get())) {}
+
+FreshRecordStore::~FreshRecordStore() { CurrentStore() = previous_; }
+
+FileCalls SetFileCalls(const FileCalls& calls) { return std::exchange(Calls(), calls); }
+
+void SetTempNameSource(std::function<std::string()> source) { Store().tempNameSource = std::move(source); }
 
 void SetBeforeRenameHook(std::function<void(const std::string&)> hook) {
-  BeforeRenameHook() = std::move(hook);
+  Store().beforeRenameHook = std::move(hook);
 }
 
 }  // namespace plat

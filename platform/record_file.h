@@ -5,7 +5,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,10 +89,5 @@ std::string FinishInterruptedSave(const std::string& directory = ".");
 // while the case is held by this session); other names are the user's.
 bool IsTempFileName(std::string_view name);
 void RemoveStaleTempFiles(const std::string& directory = ".");
-// Tests: the six characters of each name tried in turn (empty: random ones).
-void SetTempNameSource(std::function<std::string()> source);
-// Tests: called with each file's name just before its temporary file is renamed
-// over it, so that a crash between two renames can be stood in for.
-void SetBeforeRenameHook(std::function<void(const std::string& fileName)> hook);
 
 }  // namespace plat

@@ -16,6 +16,7 @@
 #include "platform/control.h"
 #include "platform/convert.h"
 #include "platform/record_file.h"
+#include "platform/record_file_testing.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -293,6 +294,25 @@ TEST(RecordFile, AFileMadeSureOfThenReplacedReadsItsNewBytes) {
   plat::EnsureFile("vmod3.dat");
   EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 4), Pattern(4, 9));
   EXPECT_TRUE(fs::exists("vmod3.dat"));
+}
+
+// What a test leaves in the record files (a kept descriptor, held and pending
+// writes, a seam) never reaches the next case directory.
+TEST(RecordFile, EachCaseDirectoryOfATestStartsAFreshStore) {
+  {
+    testing_support::TempCaseDir first;
+    plat::SetBeforeRenameHook([](const std::string& file) { ADD_FAILURE() << "another test's hook on " << file; });
+    plat::HoldWrites(true);
+    plat::WriteRecord("vmod3.dat", 1, Pattern(512, 2));
+    WriteRaw("vmod1.dat", Pattern(512, 1));
+    plat::EnsureFile("vmod1.dat");
+  }
+  testing_support::TempCaseDir second;
+  EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 512), Bytes(512, 0));
+  EXPECT_FALSE(plat::SavedFilesAwaitSync());
+  EXPECT_EQ(plat::ReadRecord("vmod3.dat", 1, 512), Bytes(512, 0));
+  plat::WriteRecord("vmod3.dat", 1, Pattern(512, 3));
+  EXPECT_EQ(ReadRaw("vmod3.dat"), Pattern(512, 3));
 }
 
 TEST(RecordFile, OnlyTheTemporaryFilesNamesAreTakenForThem) {
