@@ -88,7 +88,7 @@ CaseOptionsRecord CaseOptionsFromBytes(const plat::Bytes& bytes) {
   return record;
 }
 
-void OpenHandOverFile() { plat::EnsureFile(kHandOverFile); }
+void OpenHandOverFile() { plat::CreateIfMissing(kHandOverFile); }
 
 HandOverRecord ReadHandOverRecord() {
   return HandOverFromBytes(plat::ReadRecord(kHandOverFile, 1, kControlRecordLength));

@@ -34,7 +34,7 @@ ValueRecord ValueRecordFromBytes(const plat::Bytes& bytes) {
   return record;
 }
 
-void FieldValueRecord(const std::string& fileName) { plat::EnsureFile(fileName); }
+void CreateValueFileIfMissing(const std::string& fileName) { plat::CreateIfMissing(fileName); }
 
 ValueRecord ReadValueRecord(const std::string& fileName, int caseNumber) {
   return ValueRecordFromBytes(

@@ -88,8 +88,9 @@ struct RecordStore {
       else files.emplace_back(fileName, std::move(contents));
     }
   };
-  // The file EnsureFile opened, kept for a read of it that comes next, so that a
-  // file made sure of and then read is opened once. Any other call lets it go.
+  // The file CreateIfMissing opened, kept for a read of it that comes next, so
+  // that a file created if missing and then read is opened once. Any other
+  // call lets it go.
   struct KeptFile {
     std::string name;
     int fd = -1;
@@ -161,9 +162,10 @@ int TakeKeptFile(const std::string& fileName) {
   return fd;
 }
 
-// Opens a case file to read: never through a link, never waiting on a pipe,
-// and only a regular file of a sane size; a missing one is created empty.
-int OpenForReading(const std::string& fileName) {
+// Opens a case file read-only (the descriptor CreateIfMissing kept, when it is
+// this file's): never through a link, never waiting on a pipe, and only a
+// regular file of a sane size; a missing one is created empty first.
+int OpenOrCreateToRead(const std::string& fileName) {
   if (int kept = TakeKeptFile(fileName); kept >= 0) return kept;
   // Looked at before it is opened: opening a device or a pipe may do something.
   struct stat seen;
@@ -262,8 +264,9 @@ Replacement PrepareReplacement(const std::string& fileName, const Bytes& content
   return {temp, fd};
 }
 
-// True when fileName is a regular file of exactly these bytes.
-bool Holds(const std::string& fileName, const Bytes& contents) {
+// True when fileName on the disk (not what is pending) is a regular file of
+// exactly these bytes, no more and no fewer.
+bool DiskHoldsExactly(const std::string& fileName, const Bytes& contents) {
   struct stat st;
   if (::lstat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
       static_cast<size_t>(st.st_size) != contents.size())
@@ -435,13 +438,13 @@ void StageOrCommit(const std::string& fileName, Bytes contents, bool mayBeUnchan
     Store().pending.Put(fileName, std::move(contents));
     return;
   }
-  if (mayBeUnchanged && Holds(fileName, contents)) return;
+  if (mayBeUnchanged && DiskHoldsExactly(fileName, contents)) return;
   CommitFiles({{fileName, std::move(contents)}});
 }
 
 // The files of a set that differ from the disk, committed as one.
 void CommitChanged(FileSet set) {
-  std::erase_if(set.files, [](const auto& file) { return Holds(file.first, file.second); });
+  std::erase_if(set.files, [](const auto& file) { return DiskHoldsExactly(file.first, file.second); });
   CommitFiles(set.files);
 }
 
@@ -464,16 +467,16 @@ bool FileExists(const std::string& fileName) {
   return ::lstat(fileName.c_str(), &st) == 0;
 }
 
-void EnsureFile(const std::string& fileName) {
+void CreateIfMissing(const std::string& fileName) {
   DropKeptFile();
   if (Staged(fileName) != nullptr) return;
-  int fd = OpenForReading(fileName);
+  int fd = OpenOrCreateToRead(fileName);
   Store().kept = KeptFile{fileName, fd};
 }
 
 Bytes ReadWholeFile(const std::string& fileName) {
   if (const Bytes* staged = Staged(fileName)) return *staged;
-  int fd = OpenForReading(fileName);
+  int fd = OpenOrCreateToRead(fileName);
   Bytes out;
   FileRead read = ReadToEnd(fd, kMaxCaseFileSize, out);
   if (read.outcome == FileRead::kTooLarge) {
@@ -495,7 +498,7 @@ Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength)
       record[i] = (*staged)[static_cast<size_t>(offset) + i];
     return record;
   }
-  int fd = OpenForReading(fileName);
+  int fd = OpenOrCreateToRead(fileName);
   if (ReadAt(fd, offset, record.data(), recordLength) < 0) ReadFailed(fd, fileName);
   ::close(fd);
   return record;

@@ -27,7 +27,7 @@ inline constexpr size_t kMaxCaseFileSize = size_t{1} << 20;
 
 // Creates the file empty when it does not exist (and keeps it open for a read
 // of it that comes next).
-void EnsureFile(const std::string& fileName);
+void CreateIfMissing(const std::string& fileName);
 // Record numbers count from 1.
 Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength);
 // Writes the whole record; a gap before it is zero-filled. A write of the

@@ -64,7 +64,7 @@ TEST(RecordFile, MissingFileIsCreatedEmptyAndReadsAsZeros) {
   EXPECT_EQ(plat::ReadRecord("vmast.dat", 1, 512), Bytes(512, 0));
   ASSERT_TRUE(fs::exists("vmast.dat"));
   EXPECT_EQ(fs::file_size("vmast.dat"), 0u);
-  plat::EnsureFile("vcat1.cat");
+  plat::CreateIfMissing("vcat1.cat");
   EXPECT_TRUE(plat::FileExists("vcat1.cat"));
 }
 
@@ -284,14 +284,14 @@ TEST(RecordFile, BytesAFileHoldsAlreadyAreNotWrittenAgain) {
 TEST(RecordFile, AFileMadeSureOfThenReplacedReadsItsNewBytes) {
   testing_support::TempCaseDir dir;
   plat::WriteRecord("vmod1.dat", 1, Pattern(4, 1));
-  plat::EnsureFile("vmod1.dat");
+  plat::CreateIfMissing("vmod1.dat");
   plat::ReplaceFile("vmod1.dat", Pattern(4, 5));
   EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 4), Pattern(4, 5));
-  plat::EnsureFile("vmod1.dat");
+  plat::CreateIfMissing("vmod1.dat");
   plat::WriteRecord("vmod1.dat", 1, Pattern(4, 9));
   EXPECT_EQ(plat::ReadWholeFile("vmod1.dat"), Pattern(4, 9));
-  plat::EnsureFile("vmod1.dat");
-  plat::EnsureFile("vmod3.dat");
+  plat::CreateIfMissing("vmod1.dat");
+  plat::CreateIfMissing("vmod3.dat");
   EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 4), Pattern(4, 9));
   EXPECT_TRUE(fs::exists("vmod3.dat"));
 }
@@ -305,7 +305,7 @@ TEST(RecordFile, EachCaseDirectoryOfATestStartsAFreshStore) {
     plat::HoldWrites(true);
     plat::WriteRecord("vmod3.dat", 1, Pattern(512, 2));
     WriteRaw("vmod1.dat", Pattern(512, 1));
-    plat::EnsureFile("vmod1.dat");
+    plat::CreateIfMissing("vmod1.dat");
   }
   testing_support::TempCaseDir second;
   EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 512), Bytes(512, 0));
@@ -406,7 +406,7 @@ TEST(RecordFile, AnOddEntryAtACaseFilesNameIsRefusedNamingIt) {
     const std::function<void()> uses[] = {
         [] { plat::ReadRecord("vmod2.dat", 1, 512); },
         [] { plat::ReadWholeFile("vmod2.dat"); },
-        [] { plat::EnsureFile("vmod2.dat"); },
+        [] { plat::CreateIfMissing("vmod2.dat"); },
         [] { plat::WriteRecord("vmod2.dat", 1, Bytes(512, 1)); },
         [] { plat::ReplaceFile("vmod2.dat", Bytes(512, 1)); },
     };
