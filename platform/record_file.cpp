@@ -224,7 +224,8 @@ void CheckWritable(const std::string& fileName) {
 // planted link included, is never opened but passed over for another.
 int CreateTempFile(const std::string& fileName, std::string& tempName) {
   for (int attempt = 0; attempt < kTempNameTries; ++attempt) {
-    tempName = fileName + std::string(kTempMark) + (Store().tempNameSource ? Store().tempNameSource() : RandomTempSuffix());
+    const auto& source = Store().tempNameSource;
+    tempName = fileName + std::string(kTempMark) + (source ? source() : RandomTempSuffix());
     int fd = Calls().open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
