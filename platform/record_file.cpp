@@ -573,12 +573,14 @@ std::string FinishInterruptedSave(const std::string& directory) {
       return std::string(kIntentFile) + " is " + KindOf(st.st_mode) + ", not a file of the planner";
     return std::string("cannot read ") + kIntentFile + ": " + std::strerror(errno);
   }
+  // What is not known to be a file refuses the case; one too large to read is damaged.
+  FileRead found = CheckRegularFile(fd, kMaxIntentSize);
   Bytes bytes;
-  FileRead found = ReadRegularFile(fd, kMaxIntentSize, bytes);
+  const bool read = found.outcome == FileRead::kRead &&
+                    ReadToEnd(fd, kMaxIntentSize, bytes).outcome == FileRead::kRead;
   ::close(fd);
-  if (found.outcome == FileRead::kNotRegular)
+  if (found.outcome == FileRead::kNotRegular || found.outcome == FileRead::kFailed)
     return std::string(kIntentFile) + " is " + KindOf(found.mode) + ", not a file of the planner";
-  const bool read = found.outcome == FileRead::kRead;
   auto renames = read ? ParseIntent(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
                       : std::nullopt;
   // An incomplete intent: no rename had begun; its temporary files are cleared as stale.
