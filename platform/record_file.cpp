@@ -62,6 +62,12 @@ const char* KindOf(mode_t mode) {
   throw FatalError(fileName + " is " + KindOf(mode) + ", not a case file");
 }
 
+// Anything but a regular file at a case file's name ends the session naming it.
+void RefuseOddEntry(const std::string& fileName) {
+  struct stat st;
+  if (::lstat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
+}
+
 [[noreturn]] void TooLarge(const std::string& fileName, uint64_t size) {
   throw FatalError(fileName + " is too large to be a case file (" + std::to_string(size) + " bytes)");
 }
@@ -168,8 +174,7 @@ int TakeKeptFile(const std::string& fileName) {
 int OpenOrCreateToRead(const std::string& fileName) {
   if (int kept = TakeKeptFile(fileName); kept >= 0) return kept;
   // Looked at before it is opened: opening a device or a pipe may do something.
-  struct stat seen;
-  if (::lstat(fileName.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) NotACaseFile(fileName, seen.st_mode);
+  RefuseOddEntry(fileName);
   constexpr int kRead = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int fd = Calls().open(fileName.c_str(), kRead, 0);
   if (fd < 0 && errno == ENOENT) {
@@ -180,8 +185,7 @@ int OpenOrCreateToRead(const std::string& fileName) {
   }
   if (fd < 0) {
     int saved = errno;
-    struct stat st;
-    if (::lstat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
+    RefuseOddEntry(fileName);
     errno = saved;
     SystemError("Cannot open", fileName);
   }
@@ -216,8 +220,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 void CheckWritable(const std::string& fileName) {
   if (!Store().caseFileNames.empty() && !IsCaseFileName(fileName))
     throw FatalError("Cannot write " + fileName + ": not a file of the case");
-  struct stat st;
-  if (::lstat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
+  RefuseOddEntry(fileName);
 }
 
 // Creates the temporary file of fileName exclusively: an existing name, a
