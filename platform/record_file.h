@@ -2,6 +2,10 @@
 // A missing file is created empty; a record past the end (or the part of it
 // past the end) reads as zero bytes; writes replace files safely, several at
 // once whole or not at all, against a failed write, a crash and a power cut.
+// What they keep between calls (the case's file names, the open batch, the
+// pending files, a kept descriptor) is one store, the session's; a test
+// makes a fresh one (FreshRecordStore in record_file_testing.h). The bytes of
+// a record are laid out by the codec (record_codec.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
