@@ -281,7 +281,7 @@ TEST(RecordFile, BytesAFileHoldsAlreadyAreNotWrittenAgain) {
   EXPECT_EQ(ReadRaw("vmas3.dat").size(), 8u);
 }
 
-TEST(RecordFile, AFileMadeSureOfThenReplacedReadsItsNewBytes) {
+TEST(RecordFile, AFileCreatedIfMissingThenReplacedReadsItsNewBytes) {
   testing_support::TempCaseDir dir;
   plat::WriteRecord("vmod1.dat", 1, Pattern(4, 1));
   plat::CreateIfMissing("vmod1.dat");
