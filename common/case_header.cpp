@@ -3,6 +3,7 @@
 #include "common/handover.h"
 #include "platform/convert.h"
 #include "platform/date.h"
+#include "platform/record_file.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ CaseHeaderRecord CaseHeaderFromBytes(const plat::Bytes& bytes) {
   return header;
 }
 
-void FieldCaseHeader() { plat::EnsureFile(kCaseHeaderFile); }
+void CreateCaseHeaderIfMissing() { plat::CreateIfMissing(kCaseHeaderFile); }
 
 CaseHeaderRecord ReadCaseHeader() {
   return CaseHeaderFromBytes(plat::ReadRecord(kCaseHeaderFile, 1, kCaseHeaderRecordLength));
@@ -48,10 +49,10 @@ CaseHeaderRecord ReadCaseHeader() {
 
 void WriteCaseHeader(CaseHeaderRecord& header, int actionCode) {
   if (actionCode != ACTION_EDIT_CASE_NAME && actionCode != ACTION_EDIT_YOUR_NAME) {
-    FieldCaseHeader();
+    CreateCaseHeaderIfMissing();
     header = ReadCaseHeader();
   }
-  FieldCaseHeader();
+  CreateCaseHeaderIfMissing();
   header.lastAccessDate = TodayDate();
   plat::WriteRecord(kCaseHeaderFile, 1, CaseHeaderToBytes(header));
 }

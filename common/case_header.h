@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/record_file.h"
+#include "platform/record_codec.h"
 
 inline constexpr const char* kCaseHeaderFile = "vcse1.dat";
 inline constexpr size_t kCaseHeaderRecordLength = 256;
@@ -31,7 +31,7 @@ plat::Bytes CaseHeaderToBytes(const CaseHeaderRecord& header);
 CaseHeaderRecord CaseHeaderFromBytes(const plat::Bytes& bytes);
 
 // Creates vcse1.dat empty when it does not exist.
-void FieldCaseHeader();
+void CreateCaseHeaderIfMissing();
 // Record 1 (whatever the case number); a never-written header reads as empty texts.
 CaseHeaderRecord ReadCaseHeader();
 // Stamps today's date and writes record 1. Unless actionCode is one of the two

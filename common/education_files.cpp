@@ -3,6 +3,7 @@
 #include "common/handover.h"
 #include "common/value_record.h"
 #include "platform/convert.h"
+#include "platform/record_file.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ EducationTexts EducationTextsFromBytes(const plat::Bytes& bytes, EducationLayout
   return record;
 }
 
-void FieldChildRecord(const std::string& fileName) { plat::EnsureFile(fileName); }
+void CreateChildFileIfMissing(const std::string& fileName) { plat::CreateIfMissing(fileName); }
 
 EducationTexts ReadChildRecordCopy(const std::string& fileName, int caseNumber) {
   plat::Bytes b = plat::ReadRecord(fileName, CaseNumberOrDefault(caseNumber), kEducationRecordLength);
@@ -99,7 +100,7 @@ void WriteChildRecordCopy(const std::string& fileName, int caseNumber, const Edu
 ChildEducationRecord ReadChildRecord(int slot, int caseNumber) {
   if (!ValidSlot(slot)) return {};
   std::string fileName = ChildEducationFileName(slot);
-  FieldChildRecord(fileName);
+  CreateChildFileIfMissing(fileName);
   plat::Bytes b = plat::ReadRecord(fileName, CaseNumberOrDefault(caseNumber), kEducationRecordLength);
   return EducationTextsFromBytes(b, EducationLayout::kChild);
 }
@@ -120,17 +121,17 @@ int BackupChildRecords(int childCount, int caseNumber) {
 
 void BackupChildRecord(int slot, int caseNumber) {
   if (!ValidSlot(slot)) return;
-  FieldChildRecord(ChildEducationFileName(slot));
+  CreateChildFileIfMissing(ChildEducationFileName(slot));
   EducationTexts copy = ReadChildRecordCopy(ChildEducationFileName(slot), caseNumber);
-  FieldChildRecord(ChildEducationUndoFileName(slot));
+  CreateChildFileIfMissing(ChildEducationUndoFileName(slot));
   WriteChildRecordCopy(ChildEducationUndoFileName(slot), caseNumber, copy);
 }
 
 void RestoreChildRecords(int childCount, int caseNumber) {
   for (int n = 1; n <= ChildCountInRange(childCount); ++n) {
-    FieldChildRecord(ChildEducationUndoFileName(n));
+    CreateChildFileIfMissing(ChildEducationUndoFileName(n));
     EducationTexts copy = ReadChildRecordCopy(ChildEducationUndoFileName(n), caseNumber);
-    FieldChildRecord(ChildEducationFileName(n));
+    CreateChildFileIfMissing(ChildEducationFileName(n));
     WriteChildRecordCopy(ChildEducationFileName(n), caseNumber, copy);
   }
 }

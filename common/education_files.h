@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/record_file.h"
+#include "platform/record_codec.h"
 
 inline constexpr size_t kEducationRecordLength = 512;
 inline constexpr int kEducationFieldCount = 40;
@@ -77,7 +77,7 @@ plat::Bytes EducationTextsToBytes(const EducationTexts& record, EducationLayout 
 EducationTexts EducationTextsFromBytes(const plat::Bytes& bytes, EducationLayout layout, bool raw = false);
 
 // Creates a child or undo file empty when it does not exist.
-void FieldChildRecord(const std::string& fileName);
+void CreateChildFileIfMissing(const std::string& fileName);
 // The 40 field texts of a child or undo file exactly as stored, and back.
 EducationTexts ReadChildRecordCopy(const std::string& fileName, int caseNumber);
 void WriteChildRecordCopy(const std::string& fileName, int caseNumber, const EducationTexts& copy);

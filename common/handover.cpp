@@ -2,6 +2,7 @@
 
 #include "common/case_header.h"
 #include "platform/convert.h"
+#include "platform/record_file.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ CaseOptionsRecord CaseOptionsFromBytes(const plat::Bytes& bytes) {
   return record;
 }
 
-void OpenHandOverFile() { plat::EnsureFile(kHandOverFile); }
+void OpenHandOverFile() { plat::CreateIfMissing(kHandOverFile); }
 
 HandOverRecord ReadHandOverRecord() {
   return HandOverFromBytes(plat::ReadRecord(kHandOverFile, 1, kControlRecordLength));

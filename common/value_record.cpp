@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/handover.h"
+#include "platform/record_file.h"
 
 int32_t& ValueRecord::operator[](int k) {
   static int32_t sink;
@@ -33,7 +34,7 @@ ValueRecord ValueRecordFromBytes(const plat::Bytes& bytes) {
   return record;
 }
 
-void FieldValueRecord(const std::string& fileName) { plat::EnsureFile(fileName); }
+void CreateValueFileIfMissing(const std::string& fileName) { plat::CreateIfMissing(fileName); }
 
 ValueRecord ReadValueRecord(const std::string& fileName, int caseNumber) {
   return ValueRecordFromBytes(

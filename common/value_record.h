@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/record_file.h"
+#include "platform/record_codec.h"
 
 inline constexpr size_t kValueRecordLength = 512;
 inline constexpr int kValueSlotCount = 40;
@@ -36,7 +36,7 @@ plat::Bytes ValueRecordToBytes(const ValueRecord& record);
 ValueRecord ValueRecordFromBytes(const plat::Bytes& bytes);
 
 // Creates the file empty when it does not exist.
-void FieldValueRecord(const std::string& fileName);
+void CreateValueFileIfMissing(const std::string& fileName);
 // Record caseNumber (below 1 taken as 1); a record past the end reads as 40 zeros.
 ValueRecord ReadValueRecord(const std::string& fileName, int caseNumber);
 // Writes all 40 slots at record caseNumber without reading it first.

@@ -6,12 +6,12 @@ namespace engine {
 namespace {
 
 ValueRecord ReadResultFile(const char* fileName, int caseNumber) {
-  FieldValueRecord(fileName);
+  CreateValueFileIfMissing(fileName);
   return ReadValueRecord(fileName, caseNumber);
 }
 
 void WriteResultFile(const char* fileName, int caseNumber, const ValueRecord& record) {
-  FieldValueRecord(fileName);
+  CreateValueFileIfMissing(fileName);
   WriteValueRecord(fileName, caseNumber, record);
 }
 

@@ -79,7 +79,7 @@ class Trakt3Program : public plat::Program {
     AnalyseSubject();
   }
 
-  void LoadSubjectInput(const char* inputFile) { FieldValueRecord(inputFile); }
+  void LoadSubjectInput(const char* inputFile) { CreateValueFileIfMissing(inputFile); }
 
   void AnalyseSubject() {
     engine::ResultRecords records(caseNumber_);

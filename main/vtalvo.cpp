@@ -38,7 +38,7 @@ void VtalvoProgram::StartMainProgram() {
   handOver.backgroundFillChar = DEFAULT_FILL_CHAR;
   handOver.caseNumber = CASE_NUMBER_DEFAULT;
   caseOptions = ReadCaseOptionsRecord(handOver.caseNumber);
-  FieldCaseHeader();
+  CreateCaseHeaderIfMissing();
   caseHeader = ReadCaseHeader();
   summary = LoadSummaryResults(handOver.caseNumber);
   CheckInstallation();

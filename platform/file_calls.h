@@ -1,12 +1,9 @@
 // The system calls through which the record files change the disk, so that a
 // test can record them (the order of the flushes and renames) or stop the
-// process at any one of them as a crash would. Production keeps the real calls.
+// process at any one of them as a crash would (SetFileCalls in
+// record_file_testing.h). Production keeps the real calls.
 #pragma once
 #include <sys/types.h>
-
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace plat {
 
@@ -20,12 +17,5 @@ struct FileCalls {
 };
 
 const FileCalls& RealFileCalls();
-const FileCalls& TheFileCalls();
-// Tests: the calls used from now on; returns those they replace.
-FileCalls SetFileCalls(const FileCalls& calls);
-
-// Tests: the intent a commit writes for these renames (temporary name, file),
-// so that a test can plant one.
-std::string IntentTextFor(const std::vector<std::pair<std::string, std::string>>& renames);
 
 }  // namespace plat

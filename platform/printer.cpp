@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/control.h"
+#include "platform/fd_io.h"
 #include "platform/runner.h"
 
 namespace plat {
@@ -79,32 +80,22 @@ using Clock = std::chrono::steady_clock;
 // until it has taken nothing for stallMs. Returns what was written; error is
 // the system's error, or ETIMEDOUT for a destination that stopped taking data.
 size_t WriteWithin(int fd, std::string_view bytes, int stallMs, int& error) {
-  size_t written = 0;
+  size_t progressAt = 0;
   Clock::time_point lastProgress = Clock::now();
-  while (error == 0 && written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n > 0) {
-      written += static_cast<size_t>(n);
+  WriteOutcome out = WriteWhole(fd, bytes.data(), bytes.size(), [&](size_t written) {
+    if (written != progressAt) {
+      progressAt = written;
       lastProgress = Clock::now();
-      continue;
     }
-    if (n == 0) {
-      error = EIO;
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastProgress);
-      const int left = stallMs - static_cast<int>(waited.count());
-      if (left <= 0) {
-        error = ETIMEDOUT;
-        break;
-      }
-      // Signals are not blocked here: Ctrl+C and the end signals still act at once.
-      pollfd p{fd, POLLOUT, 0};
-      if (::poll(&p, 1, left) < 0 && errno != EINTR) error = errno;
-    } else if (errno != EINTR) {
-      error = errno;
-    }
-  }
-  return written;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastProgress);
+    const int left = stallMs - static_cast<int>(waited.count());
+    if (left <= 0) return ETIMEDOUT;
+    // Signals are not blocked here: Ctrl+C and the end signals still act at once.
+    pollfd p{fd, POLLOUT, 0};
+    return ::poll(&p, 1, left) < 0 && errno != EINTR ? errno : 0;
+  });
+  error = out.error;
+  return out.written;
 }
 
 // A reader of a FIFO or a pipe that went away must fail the write, not end the
@@ -196,9 +187,6 @@ void PrinterLine(std::string_view text) {
 bool PrinterWrite(std::string& reason) {
   plat::PrinterState& p = plat::State();
   if (p.pending.empty()) return true;
-  // Without this a file-size limit kills the process instead of failing the write.
-  static const bool ignoreSizeSignal = (std::signal(SIGXFSZ, SIG_IGN), true);
-  (void)ignoreSizeSignal;
   plat::Destination d = plat::OpenDestination();
   size_t written = 0;
   int error = d.fd < 0 ? d.error : 0;

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -18,7 +17,9 @@
 #include <utility>
 
 #include "platform/control.h"
+#include "platform/fd_io.h"
 #include "platform/file_calls.h"
+#include "platform/record_file_testing.h"
 
 namespace plat {
 
@@ -32,17 +33,6 @@ const FileCalls& RealFileCalls() {
       [](const char* path) { return ::unlink(path); }};
   return real;
 }
-
-namespace {
-FileCalls& Calls() {
-  static FileCalls calls = RealFileCalls();
-  return calls;
-}
-}  // namespace
-
-const FileCalls& TheFileCalls() { return Calls(); }
-
-FileCalls SetFileCalls(const FileCalls& calls) { return std::exchange(Calls(), calls); }
 
 namespace {
 
@@ -72,7 +62,13 @@ const char* KindOf(mode_t mode) {
   throw FatalError(fileName + " is " + KindOf(mode) + ", not a case file");
 }
 
-[[noreturn]] void TooLarge(const std::string& fileName, off_t size) {
+// Anything but a regular file at a case file's name ends the session naming it.
+void RefuseOddEntry(const std::string& fileName) {
+  struct stat st;
+  if (::lstat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
+}
+
+[[noreturn]] void TooLarge(const std::string& fileName, uint64_t size) {
   throw FatalError(fileName + " is too large to be a case file (" + std::to_string(size) + " bytes)");
 }
 
@@ -81,53 +77,68 @@ constexpr size_t kTempSuffixLength = 6;
 constexpr int kTempNameTries = 100;
 constexpr char kTempChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// Without this a file-size limit kills the process instead of failing the write.
-void IgnoreFileSizeSignal() {
-  static const bool done = (std::signal(SIGXFSZ, SIG_IGN), true);
-  (void)done;
-}
+}  // namespace
 
-// True when a field of the given width lies inside the buffer (no overflow).
-bool Fits(const Bytes& b, size_t off, size_t width) {
-  return off <= b.size() && b.size() - off >= width;
-}
+// All that the record files keep between calls, for the life of one session.
+struct RecordStore {
+  // Files with their new contents, in the order they were first written.
+  struct FileSet {
+    std::vector<std::pair<std::string, Bytes>> files;
+    Bytes* Find(const std::string& fileName) {
+      for (auto& file : files)
+        if (file.first == fileName) return &file.second;
+      return nullptr;
+    }
+    void Put(const std::string& fileName, Bytes contents) {
+      if (Bytes* held = Find(fileName)) *held = std::move(contents);
+      else files.emplace_back(fileName, std::move(contents));
+    }
+  };
+  // The file CreateIfMissing opened, kept for a read of it that comes next, so
+  // that a file created if missing and then read is opened once. Any other
+  // call lets it go.
+  struct KeptFile {
+    std::string name;
+    int fd = -1;
+  };
 
-std::vector<std::string>& CaseFileNames() {
-  static std::vector<std::string> names;
-  return names;
-}
+  FileCalls calls = RealFileCalls();
+  // Given by the programs' side; empty: nothing is checked.
+  std::vector<std::string> caseFileNames;
+  // The open SaveBatch.
+  std::optional<FileSet> openBatch;
+  // What waits for the next SyncSavedFiles while writes are held.
+  FileSet pending;
+  bool writesHeld = false;
+  KeptFile kept;
+  std::function<std::string()> tempNameSource;
+  std::function<void(const std::string&)> beforeRenameHook;
+  std::mt19937_64 random{std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32) ^
+                         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
 
-// Files with their new contents, in the order they were first written.
-struct FileSet {
-  std::vector<std::pair<std::string, Bytes>> files;
-  Bytes* Find(const std::string& fileName) {
-    for (auto& file : files)
-      if (file.first == fileName) return &file.second;
-    return nullptr;
-  }
-  void Put(const std::string& fileName, Bytes contents) {
-    if (Bytes* held = Find(fileName)) *held = std::move(contents);
-    else files.emplace_back(fileName, std::move(contents));
+  ~RecordStore() {
+    if (kept.fd >= 0) ::close(kept.fd);
   }
 };
-// The open SaveBatch.
-std::optional<FileSet>& OpenBatch() {
-  static std::optional<FileSet> batch;
-  return batch;
+
+namespace {
+
+using FileSet = RecordStore::FileSet;
+using KeptFile = RecordStore::KeptFile;
+
+// The process's store, unless a test has put a fresh one in its place.
+RecordStore*& CurrentStore() {
+  static RecordStore process;
+  static RecordStore* current = &process;
+  return current;
 }
-// What waits for the next SyncSavedFiles while writes are held.
-FileSet& Pending() {
-  static FileSet pending;
-  return pending;
-}
-bool& WritesHeld() {
-  static bool held = false;
-  return held;
-}
+RecordStore& Store() { return *CurrentStore(); }
+FileCalls& Calls() { return Store().calls; }
+
 const Bytes* Staged(const std::string& fileName) {
-  if (OpenBatch())
-    if (const Bytes* staged = OpenBatch()->Find(fileName)) return staged;
-  return Pending().Find(fileName);
+  if (Store().openBatch)
+    if (const Bytes* staged = Store().openBatch->Find(fileName)) return staged;
+  return Store().pending.Find(fileName);
 }
 
 std::string DirectoryOf(const std::string& fileName) {
@@ -139,51 +150,31 @@ std::string InDirectory(const std::string& directory, const std::string& name) {
   return directory == "." ? name : directory + "/" + name;
 }
 
-std::function<std::string()>& TempNameSource() {
-  static std::function<std::string()> source;
-  return source;
-}
-std::function<void(const std::string&)>& BeforeRenameHook() {
-  static std::function<void(const std::string&)> hook;
-  return hook;
-}
 std::string RandomTempSuffix() {
-  static std::mt19937_64 rng(std::random_device{}() ^
-                             (static_cast<uint64_t>(::getpid()) << 32) ^
-                             static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::string suffix;
-  for (size_t i = 0; i < kTempSuffixLength; ++i) suffix += kTempChars[rng() % (sizeof kTempChars - 1)];
+  for (size_t i = 0; i < kTempSuffixLength; ++i)
+    suffix += kTempChars[Store().random() % (sizeof kTempChars - 1)];
   return suffix;
 }
 
-// The file EnsureFile opened, kept for a read of it that comes next, so that a
-// file made sure of and then read is opened once. Any other call lets it go.
-struct KeptFile {
-  std::string name;
-  int fd = -1;
-};
-KeptFile& Kept() {
-  static KeptFile kept;
-  return kept;
-}
 void DropKeptFile() {
-  if (Kept().fd >= 0) ::close(Kept().fd);
-  Kept() = KeptFile{};
+  if (Store().kept.fd >= 0) ::close(Store().kept.fd);
+  Store().kept = KeptFile{};
 }
 int TakeKeptFile(const std::string& fileName) {
   int fd = -1;
-  if (Kept().fd >= 0 && Kept().name == fileName) std::swap(fd, Kept().fd);
+  if (Store().kept.fd >= 0 && Store().kept.name == fileName) std::swap(fd, Store().kept.fd);
   DropKeptFile();
   return fd;
 }
 
-// Opens a case file to read: never through a link, never waiting on a pipe,
-// and only a regular file of a sane size; a missing one is created empty.
-int OpenForReading(const std::string& fileName) {
+// Opens a case file read-only (the descriptor CreateIfMissing kept, when it is
+// this file's): never through a link, never waiting on a pipe, and only a
+// regular file of a sane size; a missing one is created empty first.
+int OpenOrCreateToRead(const std::string& fileName) {
   if (int kept = TakeKeptFile(fileName); kept >= 0) return kept;
   // Looked at before it is opened: opening a device or a pipe may do something.
-  struct stat seen;
-  if (::lstat(fileName.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) NotACaseFile(fileName, seen.st_mode);
+  RefuseOddEntry(fileName);
   constexpr int kRead = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int fd = Calls().open(fileName.c_str(), kRead, 0);
   if (fd < 0 && errno == ENOENT) {
@@ -194,22 +185,17 @@ int OpenForReading(const std::string& fileName) {
   }
   if (fd < 0) {
     int saved = errno;
-    struct stat st;
-    if (::lstat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
+    RefuseOddEntry(fileName);
     errno = saved;
     SystemError("Cannot open", fileName);
   }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    int saved = errno;
+  FileRead check = CheckRegularFile(fd, kMaxCaseFileSize);
+  if (check.outcome != FileRead::kRead) {
     ::close(fd);
-    errno = saved;
+    if (check.outcome == FileRead::kNotRegular) NotACaseFile(fileName, check.mode);
+    if (check.outcome == FileRead::kTooLarge) TooLarge(fileName, check.size);
+    errno = check.error;
     SystemError("Cannot open", fileName);
-  }
-  if (!S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxCaseFileSize) {
-    ::close(fd);
-    if (!S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
-    TooLarge(fileName, st.st_size);
   }
   return fd;
 }
@@ -222,52 +208,27 @@ int OpenForReading(const std::string& fileName) {
   SystemError("Cannot read", fileName);
 }
 
-// The whole of an open file, at most limit bytes (false when it holds more).
-bool ReadAll(int fd, Bytes& out, size_t limit) {
-  out.clear();
-  uint8_t buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) return true;
-    if (out.size() + static_cast<size_t>(n) > limit) {
-      errno = EFBIG;
-      return false;
-    }
-    out.insert(out.end(), buf, buf + n);
-  }
-}
-
+// False with the error in errno.
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = Calls().write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
+  WriteOutcome out = WriteWhole(fd, data, size, {}, Calls().write);
+  errno = out.error;
+  return out.error == 0;
 }
 
 // A write is refused, as a read is, for a case file that is not a regular
 // file, and for a name that is not a case file's (once the names are given).
 void CheckWritable(const std::string& fileName) {
-  if (!CaseFileNames().empty() && !IsCaseFileName(fileName))
+  if (!Store().caseFileNames.empty() && !IsCaseFileName(fileName))
     throw FatalError("Cannot write " + fileName + ": not a file of the case");
-  struct stat st;
-  if (::lstat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) NotACaseFile(fileName, st.st_mode);
+  RefuseOddEntry(fileName);
 }
 
 // Creates the temporary file of fileName exclusively: an existing name, a
 // planted link included, is never opened but passed over for another.
 int CreateTempFile(const std::string& fileName, std::string& tempName) {
   for (int attempt = 0; attempt < kTempNameTries; ++attempt) {
-    tempName = fileName + std::string(kTempMark) + (TempNameSource() ? TempNameSource()() : RandomTempSuffix());
+    const auto& source = Store().tempNameSource;
+    tempName = fileName + std::string(kTempMark) + (source ? source() : RandomTempSuffix());
     int fd = Calls().open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -307,8 +268,9 @@ Replacement PrepareReplacement(const std::string& fileName, const Bytes& content
   return {temp, fd};
 }
 
-// True when fileName is a regular file of exactly these bytes.
-bool Holds(const std::string& fileName, const Bytes& contents) {
+// True when fileName on the disk (not what is pending) is a regular file of
+// exactly these bytes, no more and no fewer.
+bool DiskHoldsExactly(const std::string& fileName, const Bytes& contents) {
   struct stat st;
   if (::lstat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
       static_cast<size_t>(st.st_size) != contents.size())
@@ -316,7 +278,7 @@ bool Holds(const std::string& fileName, const Bytes& contents) {
   int fd = Calls().open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) return false;
   Bytes now;
-  bool read = ReadAll(fd, now, contents.size());
+  bool read = ReadRegularFile(fd, contents.size(), now).outcome == FileRead::kRead;
   ::close(fd);
   return read && now == contents;
 }
@@ -392,7 +354,6 @@ void SyncDirectory(const std::string& directory) {
 void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
   if (files.empty()) return;
   DropKeptFile();  // a replaced file's old descriptor must not be read
-  IgnoreFileSizeSignal();
   const std::string directory = DirectoryOf(files.front().first);
   const std::string intent = InDirectory(directory, kIntentFile);
   const bool withIntent = files.size() > 1;
@@ -458,7 +419,7 @@ void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
     }
   }
   for (size_t i = 0; i < files.size(); ++i) {
-    if (BeforeRenameHook()) BeforeRenameHook()(files[i].first);
+    if (Store().beforeRenameHook) Store().beforeRenameHook(files[i].first);
     if (Calls().rename(made[i].temp.c_str(), files[i].first.c_str()) != 0) {
       // Once one file is renamed the save can only be finished, at the next start.
       if (i == 0) WriteFailed(files[i].first, undo);
@@ -473,21 +434,21 @@ void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
 // mayBeUnchanged: the caller has not compared the contents with the file's.
 void StageOrCommit(const std::string& fileName, Bytes contents, bool mayBeUnchanged) {
   CheckWritable(fileName);
-  if (OpenBatch()) {
-    OpenBatch()->Put(fileName, std::move(contents));
+  if (Store().openBatch) {
+    Store().openBatch->Put(fileName, std::move(contents));
     return;
   }
-  if (WritesHeld()) {
-    Pending().Put(fileName, std::move(contents));
+  if (Store().writesHeld) {
+    Store().pending.Put(fileName, std::move(contents));
     return;
   }
-  if (mayBeUnchanged && Holds(fileName, contents)) return;
+  if (mayBeUnchanged && DiskHoldsExactly(fileName, contents)) return;
   CommitFiles({{fileName, std::move(contents)}});
 }
 
 // The files of a set that differ from the disk, committed as one.
 void CommitChanged(FileSet set) {
-  std::erase_if(set.files, [](const auto& file) { return Holds(file.first, file.second); });
+  std::erase_if(set.files, [](const auto& file) { return DiskHoldsExactly(file.first, file.second); });
   CommitFiles(set.files);
 }
 
@@ -497,10 +458,10 @@ std::string IntentTextFor(const std::vector<std::pair<std::string, std::string>>
   return IntentText(renames);
 }
 
-void SetCaseFileNames(std::vector<std::string> names) { CaseFileNames() = std::move(names); }
+void SetCaseFileNames(std::vector<std::string> names) { Store().caseFileNames = std::move(names); }
 
 bool IsCaseFileName(std::string_view name) {
-  const auto& names = CaseFileNames();
+  const auto& names = Store().caseFileNames;
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -510,24 +471,24 @@ bool FileExists(const std::string& fileName) {
   return ::lstat(fileName.c_str(), &st) == 0;
 }
 
-void EnsureFile(const std::string& fileName) {
+void CreateIfMissing(const std::string& fileName) {
   DropKeptFile();
   if (Staged(fileName) != nullptr) return;
-  int fd = OpenForReading(fileName);
-  Kept() = KeptFile{fileName, fd};
+  int fd = OpenOrCreateToRead(fileName);
+  Store().kept = KeptFile{fileName, fd};
 }
 
 Bytes ReadWholeFile(const std::string& fileName) {
   if (const Bytes* staged = Staged(fileName)) return *staged;
-  int fd = OpenForReading(fileName);
+  int fd = OpenOrCreateToRead(fileName);
   Bytes out;
-  if (!ReadAll(fd, out, kMaxCaseFileSize)) {
-    if (errno == EFBIG) {
-      ::close(fd);
-      TooLarge(fileName, static_cast<off_t>(out.size()));
-    }
-    ReadFailed(fd, fileName);
+  FileRead read = ReadToEnd(fd, kMaxCaseFileSize, out);
+  if (read.outcome == FileRead::kTooLarge) {
+    ::close(fd);
+    TooLarge(fileName, read.size);
   }
+  errno = read.error;
+  if (read.outcome != FileRead::kRead) ReadFailed(fd, fileName);
   ::close(fd);
   return out;
 }
@@ -541,17 +502,8 @@ Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength)
       record[i] = (*staged)[static_cast<size_t>(offset) + i];
     return record;
   }
-  int fd = OpenForReading(fileName);
-  size_t got = 0;
-  while (got < recordLength) {
-    ssize_t n = ::pread(fd, record.data() + got, recordLength - got, offset + static_cast<off_t>(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ReadFailed(fd, fileName);
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
+  int fd = OpenOrCreateToRead(fileName);
+  if (ReadAt(fd, offset, record.data(), recordLength) < 0) ReadFailed(fd, fileName);
   ::close(fd);
   return record;
 }
@@ -581,38 +533,38 @@ void WriteRecord(const std::string& fileName, int recordNo, const Bytes& record)
   StageOrCommit(fileName, std::move(contents), false);
 }
 
-SaveBatch::SaveBatch() : outermost_(!OpenBatch()) {
-  if (outermost_) OpenBatch().emplace();
+SaveBatch::SaveBatch() : outermost_(!Store().openBatch) {
+  if (outermost_) Store().openBatch.emplace();
 }
 
 SaveBatch::~SaveBatch() {
-  if (outermost_) OpenBatch().reset();
+  if (outermost_) Store().openBatch.reset();
 }
 
 void SaveBatch::Commit() {
-  if (!outermost_ || !OpenBatch()) return;
-  FileSet batch = std::move(*OpenBatch());
-  OpenBatch().reset();
-  if (!WritesHeld()) {
+  if (!outermost_ || !Store().openBatch) return;
+  FileSet batch = std::move(*Store().openBatch);
+  Store().openBatch.reset();
+  if (!Store().writesHeld) {
     CommitChanged(std::move(batch));
     return;
   }
-  for (auto& [fileName, contents] : batch.files) Pending().Put(fileName, std::move(contents));
+  for (auto& [fileName, contents] : batch.files) Store().pending.Put(fileName, std::move(contents));
 }
 
-void HoldWrites(bool held) { WritesHeld() = held; }
+void HoldWrites(bool held) { Store().writesHeld = held; }
 
 void SyncSavedFiles() {
   DropKeptFile();
-  if (Pending().files.empty()) return;
-  FileSet pending = std::move(Pending());
-  Pending() = FileSet{};
+  if (Store().pending.files.empty()) return;
+  FileSet pending = std::move(Store().pending);
+  Store().pending = FileSet{};
   CommitChanged(std::move(pending));
 }
 
-void DropPendingFiles() { Pending() = FileSet{}; }
+void DropPendingFiles() { Store().pending = FileSet{}; }
 
-bool SavedFilesAwaitSync() { return !Pending().files.empty(); }
+bool SavedFilesAwaitSync() { return !Store().pending.files.empty(); }
 
 std::string FinishInterruptedSave(const std::string& directory) {
   const std::string intent = InDirectory(directory, kIntentFile);
@@ -624,12 +576,14 @@ std::string FinishInterruptedSave(const std::string& directory) {
       return std::string(kIntentFile) + " is " + KindOf(st.st_mode) + ", not a file of the planner";
     return std::string("cannot read ") + kIntentFile + ": " + std::strerror(errno);
   }
-  struct stat st {};
+  // What is not known to be a file refuses the case; one too large to read is damaged.
+  FileRead found = CheckRegularFile(fd, kMaxIntentSize);
   Bytes bytes;
-  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  bool read = regular && ReadAll(fd, bytes, kMaxIntentSize);
+  const bool read = found.outcome == FileRead::kRead &&
+                    ReadToEnd(fd, kMaxIntentSize, bytes).outcome == FileRead::kRead;
   ::close(fd);
-  if (!regular) return std::string(kIntentFile) + " is " + KindOf(st.st_mode) + ", not a file of the planner";
+  if (found.outcome == FileRead::kNotRegular || found.outcome == FileRead::kFailed)
+    return std::string(kIntentFile) + " is " + KindOf(found.mode) + ", not a file of the planner";
   auto renames = read ? ParseIntent(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
                       : std::nullopt;
   // An incomplete intent: no rename had begun; its temporary files are cleared as stale.
@@ -675,69 +629,17 @@ void RemoveStaleTempFiles(const std::string& directory) {
   ::closedir(dir);
 }
 
-void SetTempNameSource(std::function<std::string()> source) { TempNameSource() = std::move(source); }
+FreshRecordStore::FreshRecordStore()
+    : store_(std::make_unique<RecordStore>()), previous_(std::exchange(CurrentStore(), store_.get())) {}
+
+FreshRecordStore::~FreshRecordStore() { CurrentStore() = previous_; }
+
+FileCalls SetFileCalls(const FileCalls& calls) { return std::exchange(Calls(), calls); }
+
+void SetTempNameSource(std::function<std::string()> source) { Store().tempNameSource = std::move(source); }
 
 void SetBeforeRenameHook(std::function<void(const std::string&)> hook) {
-  BeforeRenameHook() = std::move(hook);
-}
-
-int16_t GetI16(const Bytes& b, size_t off) {
-  if (!Fits(b, off, 2)) return 0;
-  return static_cast<int16_t>(static_cast<uint16_t>(b[off] | (b[off + 1] << 8)));
-}
-
-int32_t GetI32(const Bytes& b, size_t off) {
-  if (!Fits(b, off, 4)) return 0;
-  uint32_t v = static_cast<uint32_t>(b[off]) | (static_cast<uint32_t>(b[off + 1]) << 8) |
-               (static_cast<uint32_t>(b[off + 2]) << 16) | (static_cast<uint32_t>(b[off + 3]) << 24);
-  return static_cast<int32_t>(v);
-}
-
-float GetSingle(const Bytes& b, size_t off) {
-  if (!Fits(b, off, 4)) return 0.0f;
-  uint32_t v = static_cast<uint32_t>(GetI32(b, off));
-  float f;
-  std::memcpy(&f, &v, sizeof f);
-  return f;
-}
-
-std::string GetRaw(const Bytes& b, size_t off, size_t width) {
-  std::string out;
-  out.reserve(width);
-  for (size_t i = 0; i < width; ++i) out += static_cast<char>(off < b.size() && i < b.size() - off ? b[off + i] : 0);
-  return out;
-}
-
-std::string GetText(const Bytes& b, size_t off, size_t width) {
-  std::string raw = GetRaw(b, off, width);
-  size_t end = raw.size();
-  while (end > 0 && (raw[end - 1] == ' ' || raw[end - 1] == '\0')) --end;
-  raw.resize(end);
-  return raw;
-}
-
-void PutI16(Bytes& b, size_t off, int16_t v) {
-  if (!Fits(b, off, 2)) return;
-  uint16_t u = static_cast<uint16_t>(v);
-  b[off] = static_cast<uint8_t>(u & 0xFF);
-  b[off + 1] = static_cast<uint8_t>(u >> 8);
-}
-
-void PutI32(Bytes& b, size_t off, int32_t v) {
-  if (!Fits(b, off, 4)) return;
-  uint32_t u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<uint8_t>((u >> (8 * i)) & 0xFF);
-}
-
-void PutSingle(Bytes& b, size_t off, float v) {
-  uint32_t u;
-  std::memcpy(&u, &v, sizeof u);
-  PutI32(b, off, static_cast<int32_t>(u));
-}
-
-void PutText(Bytes& b, size_t off, size_t width, std::string_view text) {
-  for (size_t i = 0; i < width && off < b.size() && i < b.size() - off; ++i)
-    b[off + i] = static_cast<uint8_t>(i < text.size() ? text[i] : ' ');
+  Store().beforeRenameHook = std::move(hook);
 }
 
 }  // namespace plat

@@ -2,17 +2,20 @@
 // A missing file is created empty; a record past the end (or the part of it
 // past the end) reads as zero bytes; writes replace files safely, several at
 // once whole or not at all, against a failed write, a crash and a power cut.
+// What they keep between calls (the case's file names, the open batch, the
+// pending files, a kept descriptor) is one store, the session's; a test
+// makes a fresh one (FreshRecordStore in record_file_testing.h). The bytes of
+// a record are laid out by the codec (record_codec.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace plat {
+#include "platform/record_codec.h"
 
-using Bytes = std::vector<uint8_t>;
+namespace plat {
 
 // The files of the case: the only names the record files write, the only
 // ones an intent may name and whose temporary files a start clears. Given by
@@ -28,7 +31,7 @@ inline constexpr size_t kMaxCaseFileSize = size_t{1} << 20;
 
 // Creates the file empty when it does not exist (and keeps it open for a read
 // of it that comes next).
-void EnsureFile(const std::string& fileName);
+void CreateIfMissing(const std::string& fileName);
 // Record numbers count from 1.
 Bytes ReadRecord(const std::string& fileName, int recordNo, size_t recordLength);
 // Writes the whole record; a gap before it is zero-filled. A write of the
@@ -90,24 +93,5 @@ std::string FinishInterruptedSave(const std::string& directory = ".");
 // while the case is held by this session); other names are the user's.
 bool IsTempFileName(std::string_view name);
 void RemoveStaleTempFiles(const std::string& directory = ".");
-// Tests: the six characters of each name tried in turn (empty: random ones).
-void SetTempNameSource(std::function<std::string()> source);
-// Tests: called with each file's name just before its temporary file is renamed
-// over it, so that a crash between two renames can be stood in for.
-void SetBeforeRenameHook(std::function<void(const std::string& fileName)> hook);
-
-// Little-endian fields of a record buffer; reads outside the buffer give 0.
-int16_t GetI16(const Bytes& b, size_t off);
-int32_t GetI32(const Bytes& b, size_t off);
-float GetSingle(const Bytes& b, size_t off);
-// Raw bytes of a text field (not trimmed).
-std::string GetRaw(const Bytes& b, size_t off, size_t width);
-// A text field without its trailing blanks and NUL bytes.
-std::string GetText(const Bytes& b, size_t off, size_t width);
-void PutI16(Bytes& b, size_t off, int16_t v);
-void PutI32(Bytes& b, size_t off, int32_t v);
-void PutSingle(Bytes& b, size_t off, float v);
-// Blank-padded on the right, cut to the width.
-void PutText(Bytes& b, size_t off, size_t width, std::string_view text);
 
 }  // namespace plat

@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/fd_io.h"
 #include "platform/terminal_modes.h"
 
 // term.h defines these as macros over the current terminal; we need neither name.
@@ -212,22 +212,14 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
 
 namespace {
 
-// All of it, in as few writes as the terminal takes.
+// All of it, in as few writes as the terminal takes; a terminal that is gone
+// takes nothing more.
 void WriteAll(const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{STDOUT_FILENO, POLLOUT, 0};
-      ::poll(&p, 1, 100);
-    } else {
-      return;  // the terminal is gone
-    }
-  }
+  WriteWhole(STDOUT_FILENO, bytes.data(), bytes.size(), [](size_t) {
+    pollfd p{STDOUT_FILENO, POLLOUT, 0};
+    ::poll(&p, 1, 100);
+    return 0;
+  });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "service/delete/case_control_record.h"
 
+#include "platform/record_file.h"
+
 namespace {
 constexpr size_t kFlagsOffset = 0;
 constexpr size_t kValuesOffset = 10;

@@ -252,7 +252,7 @@ void Trakt6Program::SaveCaseControls() {
 // Unlike the main program's, this writes the in-memory header as it stands:
 // no read first, no date stamp.
 void Trakt6Program::WriteCaseHeader() {
-  FieldCaseHeader();
+  CreateCaseHeaderIfMissing();
   plat::WriteRecord(kCaseHeaderFile, 1, CaseHeaderToBytes(caseHeader));
 }
 

@@ -52,7 +52,7 @@ TEST(CaseHeaderTest, GoldenLayoutWrittenAndReadBack) {
 
 TEST(CaseHeaderTest, NeverWrittenHeaderIsEmpty) {
   testing_support::TempCaseDir dir;
-  FieldCaseHeader();
+  CreateCaseHeaderIfMissing();
   CaseHeaderRecord h = ReadCaseHeader();
   EXPECT_EQ(h, CaseHeaderRecord{});
   EXPECT_EQ(NewCaseFlagValue(h), 0);

@@ -9,6 +9,7 @@
 #include "platform/case_lock.h"
 #include "platform/convert.h"
 #include "platform/kit.h"
+#include "platform/record_file_testing.h"
 #include "tests/input/input_case.h"
 #include "tests/support/session.h"
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/case_lock.h"
+#include "platform/record_file.h"
+#include "platform/record_file_testing.h"
 #include "platform/screen.h"
 #include "tests/main/main_fixture.h"
 

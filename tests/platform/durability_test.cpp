@@ -9,8 +9,8 @@
 
 #include "platform/case_lock.h"
 #include "platform/control.h"
-#include "platform/file_calls.h"
 #include "platform/record_file.h"
+#include "platform/record_file_testing.h"
 #include "tests/support/durability.h"
 #include "tests/support/session.h"
 

@@ -16,6 +16,7 @@
 #include "platform/control.h"
 #include "platform/convert.h"
 #include "platform/record_file.h"
+#include "platform/record_file_testing.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST(RecordFile, MissingFileIsCreatedEmptyAndReadsAsZeros) {
   EXPECT_EQ(plat::ReadRecord("vmast.dat", 1, 512), Bytes(512, 0));
   ASSERT_TRUE(fs::exists("vmast.dat"));
   EXPECT_EQ(fs::file_size("vmast.dat"), 0u);
-  plat::EnsureFile("vcat1.cat");
+  plat::CreateIfMissing("vcat1.cat");
   EXPECT_TRUE(plat::FileExists("vcat1.cat"));
 }
 
@@ -280,19 +281,38 @@ TEST(RecordFile, BytesAFileHoldsAlreadyAreNotWrittenAgain) {
   EXPECT_EQ(ReadRaw("vmas3.dat").size(), 8u);
 }
 
-TEST(RecordFile, AFileMadeSureOfThenReplacedReadsItsNewBytes) {
+TEST(RecordFile, AFileCreatedIfMissingThenReplacedReadsItsNewBytes) {
   testing_support::TempCaseDir dir;
   plat::WriteRecord("vmod1.dat", 1, Pattern(4, 1));
-  plat::EnsureFile("vmod1.dat");
+  plat::CreateIfMissing("vmod1.dat");
   plat::ReplaceFile("vmod1.dat", Pattern(4, 5));
   EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 4), Pattern(4, 5));
-  plat::EnsureFile("vmod1.dat");
+  plat::CreateIfMissing("vmod1.dat");
   plat::WriteRecord("vmod1.dat", 1, Pattern(4, 9));
   EXPECT_EQ(plat::ReadWholeFile("vmod1.dat"), Pattern(4, 9));
-  plat::EnsureFile("vmod1.dat");
-  plat::EnsureFile("vmod3.dat");
+  plat::CreateIfMissing("vmod1.dat");
+  plat::CreateIfMissing("vmod3.dat");
   EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 4), Pattern(4, 9));
   EXPECT_TRUE(fs::exists("vmod3.dat"));
+}
+
+// What a test leaves in the record files (a kept descriptor, held and pending
+// writes, a seam) never reaches the next case directory.
+TEST(RecordFile, EachCaseDirectoryOfATestStartsAFreshStore) {
+  {
+    testing_support::TempCaseDir first;
+    plat::SetBeforeRenameHook([](const std::string& file) { ADD_FAILURE() << "another test's hook on " << file; });
+    plat::HoldWrites(true);
+    plat::WriteRecord("vmod3.dat", 1, Pattern(512, 2));
+    WriteRaw("vmod1.dat", Pattern(512, 1));
+    plat::CreateIfMissing("vmod1.dat");
+  }
+  testing_support::TempCaseDir second;
+  EXPECT_EQ(plat::ReadRecord("vmod1.dat", 1, 512), Bytes(512, 0));
+  EXPECT_FALSE(plat::SavedFilesAwaitSync());
+  EXPECT_EQ(plat::ReadRecord("vmod3.dat", 1, 512), Bytes(512, 0));
+  plat::WriteRecord("vmod3.dat", 1, Pattern(512, 3));
+  EXPECT_EQ(ReadRaw("vmod3.dat"), Pattern(512, 3));
 }
 
 TEST(RecordFile, OnlyTheTemporaryFilesNamesAreTakenForThem) {
@@ -386,7 +406,7 @@ TEST(RecordFile, AnOddEntryAtACaseFilesNameIsRefusedNamingIt) {
     const std::function<void()> uses[] = {
         [] { plat::ReadRecord("vmod2.dat", 1, 512); },
         [] { plat::ReadWholeFile("vmod2.dat"); },
-        [] { plat::EnsureFile("vmod2.dat"); },
+        [] { plat::CreateIfMissing("vmod2.dat"); },
         [] { plat::WriteRecord("vmod2.dat", 1, Bytes(512, 1)); },
         [] { plat::ReplaceFile("vmod2.dat", Bytes(512, 1)); },
     };

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/file_calls.h"
 #include "platform/record_file.h"
+#include "platform/record_file_testing.h"
 
 namespace testing_support {
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/record_file.h"
+#include "platform/record_file_testing.h"
 
 namespace testing_support {
 

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/record_file_testing.h"
 #include "platform/runner.h"
 #include "platform/script_backend.h"
 
 namespace testing_support {
 
-// Makes a new empty directory the current directory for the test's life.
+// Makes a new empty directory the current directory for the test's life, with
+// a fresh store of the record files that knows the case's file names.
 class TempCaseDir {
  public:
   TempCaseDir();
@@ -16,6 +18,7 @@ class TempCaseDir {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  plat::FreshRecordStore store_;
   std::filesystem::path path_;
   std::filesystem::path previous_;
 };
