@@ -260,6 +260,42 @@ TEST(CaseIntegrity, EveryRoadCutShortAnywhereLeavesAWholeCase) {
   }
 }
 
+// A power cut anywhere in the budget save road (one commit of many files):
+// whatever the disk kept of the recorded calls, the next start rolls it
+// forward or back to a case a screen showed.
+TEST(CaseIntegrity, APowerCutAnywhereInASaveLeavesAWholeCase) {
+  const Road& road = kRoads[0];
+  const DirectoryState before = Before(road, InstalledCase());
+  std::vector<DirectoryState> shown{before};
+  std::vector<testing_support::FileCall> calls;
+  {
+    testing_support::ScriptedSession s;
+    Restore(before);
+    DiskAtPresent backend;
+    testing_support::FileCallLog log;
+    road.keys(backend);
+    ASSERT_EQ(s.Run(road.first).how, SessionResult::kScriptExhausted);
+    shown.insert(shown.end(), backend.shown.begin(), backend.shown.end());
+    calls = log.calls();
+  }
+  const auto renames = std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.what == "rename"; });
+  ASSERT_GT(renames, 3);
+  const std::vector<DirectoryState> cuts = testing_support::PowerCutStates(before, calls);
+  for (const DirectoryState& cut : cuts) {
+    testing_support::TempCaseDir dir;
+    Restore(cut);
+    plat::CaseLock nextStart;
+    ASSERT_EQ(nextStart.Take(), "");
+    std::string kept;
+    for (const auto& [name, bytes] : cut) kept += " " + name + (bytes.empty() ? " (empty)" : "");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), CaseState()), shown.end())
+        << "a power cut that kept" << kept << " left a case no screen showed";
+  }
+  // The renames of the one commit are tried in every subset.
+  EXPECT_GE(cuts.size(), size_t{1} << renames);
+  std::printf("%s: %zu power-cut states\n", road.name, cuts.size());
+}
+
 // Something that is not a regular case file at a case file's name ends the
 // session with a message naming it, status 1, and nothing changed: the
 // deletion, which writes vmod2.dat, meets each kind. The user's files that
