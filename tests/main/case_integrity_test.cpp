@@ -1,6 +1,7 @@
-// A case is whole after a crash on any save road: each road run in a process
-// killed before each of its file-changing calls, then the next start on what
-// was left. The case is then as one of the road's screens showed it (or as it
+// A case is whole after a crash or a power cut on any save road: each road run
+// in a process killed before each of its file-changing calls, and every state
+// a power cut may leave of its recorded calls, then the next start on what was
+// left. The case is then as one of the road's screens showed it (or as it
 // was before): every file old or new together, the results those of its
 // inputs, a deletion all or nothing, an installed case with its catalogue,
 // the education totals and lines those of the children's records (a screen may
@@ -195,6 +196,25 @@ DirectoryState Before(const Road& road, const DirectoryState& installed) {
   return StateOfDirectory();
 }
 
+// Whatever a power cut anywhere in the recorded calls leaves on the disk, the
+// next start rolls it forward or back to a case a screen showed.
+void ExpectEveryPowerCutWhole(const Road& road, const DirectoryState& before,
+                              const std::vector<DirectoryState>& shown,
+                              const std::vector<testing_support::FileCall>& calls) {
+  const std::vector<DirectoryState> cuts = testing_support::PowerCutStates(before, calls);
+  testing_support::TempCaseDir dir;
+  for (const DirectoryState& cut : cuts) {
+    Restore(cut);
+    plat::CaseLock nextStart;
+    ASSERT_EQ(nextStart.Take(), "") << road.name;
+    if (std::find(shown.begin(), shown.end(), CaseState()) != shown.end()) continue;
+    std::string kept;
+    for (const auto& [name, bytes] : cut) kept += " " + name + (bytes.empty() ? " (empty)" : "");
+    ADD_FAILURE() << road.name << ": a power cut that kept" << kept << " left a case no screen showed";
+  }
+  std::printf("%s: %zu power-cut states\n", road.name, cuts.size());
+}
+
 TEST(CaseIntegrity, EveryRoadCutShortAnywhereLeavesAWholeCase) {
   const DirectoryState installed = InstalledCase();
   for (const Road& road : kRoads) {
@@ -213,6 +233,7 @@ TEST(CaseIntegrity, EveryRoadCutShortAnywhereLeavesAWholeCase) {
       EXPECT_EQ(testing_support::BrokenOrderRule(log.calls()), "") << road.name;
       shown.insert(shown.end(), backend.shown.begin(), backend.shown.end());
       printed = backend.printed;
+      ExpectEveryPowerCutWhole(road, before, shown, log.calls());
       if (road.dies) {
         EXPECT_TRUE(CaseState() == before) << road.name << ": a session that died changed the case";
       } else {
@@ -258,42 +279,6 @@ TEST(CaseIntegrity, EveryRoadCutShortAnywhereLeavesAWholeCase) {
     }
     std::printf("%s: %d crash points\n", road.name, k - 2);
   }
-}
-
-// A power cut anywhere in the budget save road (one commit of many files):
-// whatever the disk kept of the recorded calls, the next start rolls it
-// forward or back to a case a screen showed.
-TEST(CaseIntegrity, APowerCutAnywhereInASaveLeavesAWholeCase) {
-  const Road& road = kRoads[0];
-  const DirectoryState before = Before(road, InstalledCase());
-  std::vector<DirectoryState> shown{before};
-  std::vector<testing_support::FileCall> calls;
-  {
-    testing_support::ScriptedSession s;
-    Restore(before);
-    DiskAtPresent backend;
-    testing_support::FileCallLog log;
-    road.keys(backend);
-    ASSERT_EQ(s.Run(road.first).how, SessionResult::kScriptExhausted);
-    shown.insert(shown.end(), backend.shown.begin(), backend.shown.end());
-    calls = log.calls();
-  }
-  const auto renames = std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.what == "rename"; });
-  ASSERT_GT(renames, 3);
-  const std::vector<DirectoryState> cuts = testing_support::PowerCutStates(before, calls);
-  for (const DirectoryState& cut : cuts) {
-    testing_support::TempCaseDir dir;
-    Restore(cut);
-    plat::CaseLock nextStart;
-    ASSERT_EQ(nextStart.Take(), "");
-    std::string kept;
-    for (const auto& [name, bytes] : cut) kept += " " + name + (bytes.empty() ? " (empty)" : "");
-    EXPECT_NE(std::find(shown.begin(), shown.end(), CaseState()), shown.end())
-        << "a power cut that kept" << kept << " left a case no screen showed";
-  }
-  // The renames of the one commit are tried in every subset.
-  EXPECT_GE(cuts.size(), size_t{1} << renames);
-  std::printf("%s: %zu power-cut states\n", road.name, cuts.size());
 }
 
 // Something that is not a regular case file at a case file's name ends the

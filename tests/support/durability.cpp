@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 
 #include "platform/file_calls.h"
@@ -169,6 +170,9 @@ bool CrashedBeforeCall(int k, const std::function<void()>& body) {
   return false;
 }
 
+constexpr size_t kEverySubsetUpTo = 10;
+constexpr int kSampledSubsets = 16;
+
 std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const std::vector<FileCall>& calls) {
   struct Inode {
     std::string written, onDisk;
@@ -187,16 +191,24 @@ std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const s
   // Created names reach the disk in the order they were made (as a journal
   // keeps them): a prefix of the creates; the other changes in any subset.
   auto collect = [&] {
-    constexpr size_t kMostUnflushed = 16;
     size_t creates = 0;
     for (const auto& change : unflushed) creates += change.first.what == "create";
     const size_t others = unflushed.size() - creates;
-    if (others > kMostUnflushed) {
-      ADD_FAILURE() << others << " renames and removals unflushed at once, too many to try every subset";
-      return;
+    std::vector<uint64_t> subsets;
+    if (others <= kEverySubsetUpTo) {
+      for (uint64_t kept = 0; kept < (uint64_t{1} << others); ++kept) subsets.push_back(kept);
+    } else {
+      // Too many to try all: none, all, and a fixed sample between.
+      std::mt19937_64 random(others);
+      subsets = {0, ~uint64_t{0}};
+      for (int i = 0; i < kSampledSubsets; ++i) subsets.push_back(random());
     }
-    for (size_t createsKept = 0; createsKept <= creates; ++createsKept) {
-      for (size_t kept = 0; kept < (size_t{1} << others); ++kept) {
+    // Every count of the creates kept, or of many the first and last few.
+    std::set<size_t> createCounts;
+    for (size_t n = 0; n <= creates; ++n)
+      if (creates <= kEverySubsetUpTo || n < 2 || n + 3 > creates || n == creates / 2) createCounts.insert(n);
+    for (size_t createsKept : createCounts) {
+      for (uint64_t kept : subsets) {
         Names onDisk = flushedNames;
         size_t create = 0, other = 0;
         for (const auto& [call, inode] : unflushed) {
@@ -204,7 +216,8 @@ std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const s
             if (create++ < createsKept) onDisk[call.path] = inode;
             continue;
           }
-          if (!(kept >> other++ & 1)) continue;
+          const size_t bit = other++;
+          if (bit >= 64 || !(kept >> bit & 1)) continue;
           if (call.what == "unlink") onDisk.erase(call.path);
           if (call.what == "rename" && onDisk.count(call.path)) {
             onDisk[call.to] = onDisk[call.path];

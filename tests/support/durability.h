@@ -52,8 +52,9 @@ DirectoryState StateOfDirectory();
 // on a directory that held `before`: a file's data is on the disk as of its
 // last flush (empty if never flushed); of the renames and removals since the
 // last directory flush any subset may be on the disk, and of the files
-// created since then the first few, in order (here empty files are kept, as
-// the disk would hold them).
+// created since then the first few, in order (every subset and count of up to
+// ten such changes, a fixed sample of more; here empty files are kept, as the
+// disk would hold them).
 std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const std::vector<FileCall>& calls);
 
 }  // namespace testing_support
