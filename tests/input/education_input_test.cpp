@@ -18,10 +18,13 @@
 #include "platform/convert.h"
 #include "platform/kit.h"
 #include "platform/record_file.h"
+#include "tests/input/education_case.h"
 #include "tests/input/input_case.h"
 #include "tests/support/session.h"
 
 using input_test::CaseSetup;
+using input_test::StoreChildren;
+using input_test::WorkedChild;
 using plat::SessionResult;
 using testing_support::ScriptedSession;
 
@@ -39,35 +42,6 @@ void WriteEducationCase(int actionCode, int childCount) {
   testing_support::WriteSlots(kMasterResultsFile, {{2, 800}, {3, 450}, {4, 2800}});
 }
 
-// The worked child of the funding calculation: 718 to pay, 260 in the fund.
-ChildWorkingTexts WorkedChild(const std::string& name, const std::string& cost = "100") {
-  ChildWorkingTexts t;
-  t.name = name;
-  t.age = "6";
-  t.schoolName = "State U";
-  t.startAge = "18";
-  t.years = "4";
-  t.cost = cost;
-  t.costIncrease = "5";
-  t.fund = {"50", "8", "28", "10", "2", "20", "5"};
-  return t;
-}
-
-// Children as an earlier saving run leaves them: records, summary and totals.
-void StoreChildren(const std::vector<ChildWorkingTexts>& children) {
-  ChildrenSummaryRecord summary;
-  for (int s = 1; s <= static_cast<int>(children.size()); ++s) {
-    const ChildWorkingTexts& t = children[static_cast<size_t>(s - 1)];
-    EducationFunding f = ComputeEducationFunding(t);
-    WriteChildRecord(s, 1, ChildRecordFromTexts(t, f));
-    summary[SummaryField::childName(s)] = t.name;
-    summary[SummaryField::childAge(s)] = t.age;
-    summary[SummaryField::childYears(s)] = EducationNumberText(plat::WholeFromText(t.years), 9);
-    SetSummaryResults(summary, s, f);
-  }
-  SaveEducationSummary(summary, true, static_cast<int>(children.size()), 1);
-}
-
 void StartEditRun(const std::vector<ChildWorkingTexts>& children) {
   WriteEducationCase(ACTION_EDIT_DATA, static_cast<int>(children.size()));
   StoreChildren(children);
@@ -78,11 +52,7 @@ void TypeFields(ScriptedSession& s, std::initializer_list<const char*> texts) {
   for (const char* text : texts) s.script.Type(text).Key(WIN_KEY_ENTER);
 }
 
-// Typed through both pages of an input-all run.
-void TypeWorkedChild(ScriptedSession& s, const std::string& name) {
-  TypeFields(s, {name.c_str(), "6", "State U", "18", "4", "100", "5"});
-  TypeFields(s, {"50", "8", "28", "10", "2", "20", "5"});
-}
+void TypeWorkedChild(ScriptedSession& s, const std::string& name) { input_test::TypeWorkedChild(s.script, name); }
 
 std::string FileBytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);

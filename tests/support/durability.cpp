@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <set>
 
 #include "platform/record_file.h"
 #include "platform/record_file_testing.h"
@@ -28,27 +30,28 @@ const plat::FileCalls kRecording{
     [](const char* path, int flags, mode_t mode) {
       int fd = plat::RealFileCalls().open(path, flags, mode);
       if (fd >= 0) g_names[fd] = path;
-      if (flags & O_CREAT) g_calls.push_back({"create", path, ""});
+      if (flags & O_CREAT) g_calls.push_back({"create", path, "", ""});
       return fd;
     },
     [](int fd, const void* data, size_t size) {
-      g_calls.push_back({"write", NameOf(fd), ""});
-      return plat::RealFileCalls().write(fd, data, size);
+      ssize_t n = plat::RealFileCalls().write(fd, data, size);
+      g_calls.push_back({"write", NameOf(fd), "", std::string(static_cast<const char*>(data), n > 0 ? n : 0)});
+      return n;
     },
     [](int fd) {
-      g_calls.push_back({"fdatasync", NameOf(fd), ""});
+      g_calls.push_back({"fdatasync", NameOf(fd), "", ""});
       return plat::RealFileCalls().fdatasync(fd);
     },
     [](int fd) {
-      g_calls.push_back({"fsync", NameOf(fd), ""});
+      g_calls.push_back({"fsync", NameOf(fd), "", ""});
       return plat::RealFileCalls().fsync(fd);
     },
     [](const char* from, const char* to) {
-      g_calls.push_back({"rename", from, to});
+      g_calls.push_back({"rename", from, to, ""});
       return plat::RealFileCalls().rename(from, to);
     },
     [](const char* path) {
-      g_calls.push_back({"unlink", path, ""});
+      g_calls.push_back({"unlink", path, "", ""});
       return plat::RealFileCalls().unlink(path);
     }};
 
@@ -98,7 +101,7 @@ FileCallLog::FileCallLog() {
 }
 FileCallLog::~FileCallLog() { plat::SetFileCalls(g_saved); }
 const std::vector<FileCall>& FileCallLog::calls() const { return g_calls; }
-void FileCallLog::Mark(const std::string& what) { g_calls.push_back({what, "", ""}); }
+void FileCallLog::Mark(const std::string& what) { g_calls.push_back({what, "", "", ""}); }
 
 std::string BrokenOrderRule(const std::vector<FileCall>& calls) {
   const std::string intent = plat::kIntentFile;
@@ -165,6 +168,95 @@ bool CrashedBeforeCall(int k, const std::function<void()>& body) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == kCrashedStatus) return true;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ADD_FAILURE() << "the road's process ended with status " << status;
   return false;
+}
+
+constexpr size_t kEverySubsetUpTo = 10;
+constexpr int kSampledSubsets = 16;
+
+std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const std::vector<FileCall>& calls) {
+  struct Inode {
+    std::string written, onDisk;
+  };
+  std::vector<Inode> inodes;
+  using Names = std::map<std::string, size_t>;
+  Names names;
+  for (const auto& [name, bytes] : before) {
+    names[name] = inodes.size();
+    inodes.push_back({bytes, bytes});
+  }
+  std::map<std::string, size_t> created;  // the inode each created path opened
+  Names flushedNames = names;
+  std::vector<std::pair<FileCall, size_t>> unflushed;  // name changes since the directory's flush
+  std::set<DirectoryState> states;
+  // Created names reach the disk in the order they were made (as a journal
+  // keeps them): a prefix of the creates; the other changes in any subset.
+  auto collect = [&] {
+    size_t creates = 0;
+    for (const auto& change : unflushed) creates += change.first.what == "create";
+    const size_t others = unflushed.size() - creates;
+    std::vector<uint64_t> subsets;
+    if (others <= kEverySubsetUpTo) {
+      for (uint64_t kept = 0; kept < (uint64_t{1} << others); ++kept) subsets.push_back(kept);
+    } else {
+      // Too many to try all: none, all, and a fixed sample between.
+      std::mt19937_64 random(others);
+      subsets = {0, ~uint64_t{0}};
+      for (int i = 0; i < kSampledSubsets; ++i) subsets.push_back(random());
+    }
+    // Every count of the creates kept, or of many the first and last few.
+    std::set<size_t> createCounts;
+    for (size_t n = 0; n <= creates; ++n)
+      if (creates <= kEverySubsetUpTo || n < 2 || n + 3 > creates || n == creates / 2) createCounts.insert(n);
+    for (size_t createsKept : createCounts) {
+      for (uint64_t kept : subsets) {
+        Names onDisk = flushedNames;
+        size_t create = 0, other = 0;
+        for (const auto& [call, inode] : unflushed) {
+          if (call.what == "create") {
+            if (create++ < createsKept) onDisk[call.path] = inode;
+            continue;
+          }
+          const size_t bit = other++;
+          if (bit >= 64 || !(kept >> bit & 1)) continue;
+          if (call.what == "unlink") onDisk.erase(call.path);
+          if (call.what == "rename" && onDisk.count(call.path)) {
+            onDisk[call.to] = onDisk[call.path];
+            onDisk.erase(call.path);
+          }
+        }
+        DirectoryState state;
+        for (const auto& [name, inode] : onDisk) state[name] = inodes[inode].onDisk;
+        states.insert(state);
+      }
+    }
+  };
+  collect();
+  for (const FileCall& call : calls) {
+    if (call.what == "create") {
+      created[call.path] = inodes.size();
+      names[call.path] = inodes.size();
+      unflushed.push_back({call, inodes.size()});
+      inodes.push_back({});
+    } else if (call.what == "write" && created.count(call.path)) {
+      inodes[created[call.path]].written += call.data;
+    } else if ((call.what == "fdatasync" || call.what == "fsync") && created.count(call.path)) {
+      inodes[created[call.path]].onDisk = inodes[created[call.path]].written;
+    } else if (call.what == "fsync") {
+      flushedNames = names;
+      unflushed.clear();
+    } else if (call.what == "rename" && names.count(call.path)) {
+      names[call.to] = names[call.path];
+      names.erase(call.path);
+      unflushed.push_back({call, 0});
+    } else if (call.what == "unlink") {
+      names.erase(call.path);
+      unflushed.push_back({call, 0});
+    } else {
+      continue;
+    }
+    collect();
+  }
+  return {states.begin(), states.end()};
 }
 
 DirectoryState StateOfDirectory() {

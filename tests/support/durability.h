@@ -16,6 +16,7 @@ struct FileCall {
   std::string what;
   std::string path;
   std::string to;
+  std::string data;  // a write's bytes
 };
 
 // Records the calls while it lives (they still run).
@@ -46,5 +47,14 @@ bool CrashedBeforeCall(int k, const std::function<void()>& body);
 // out, as it reads as a missing one.
 using DirectoryState = std::map<std::string, std::string>;
 DirectoryState StateOfDirectory();
+
+// Every directory a power cut may leave after any of the recorded calls, run
+// on a directory that held `before`: a file's data is on the disk as of its
+// last flush (empty if never flushed); of the renames and removals since the
+// last directory flush any subset may be on the disk, and of the files
+// created since then the first few, in order (every subset and count of up to
+// ten such changes, a fixed sample of more; here empty files are kept, as the
+// disk would hold them).
+std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const std::vector<FileCall>& calls);
 
 }  // namespace testing_support
