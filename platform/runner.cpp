@@ -71,6 +71,19 @@ ProgramFactory SetProgramFactory(const std::string& name, ProgramFactory factory
 void AddProgramStartHook(std::function<void()> hook) { StartHooks().push_back(std::move(hook)); }
 
 namespace {
+// The session ends with an error: status 1 and the message.
+void Fail(SessionResult& result, std::string message) {
+  result.how = SessionResult::kError;
+  result.status = 1;
+  result.message = std::move(message);
+}
+
+// The run stops before the named program starts (tests).
+void StopAt(SessionResult& result, std::string name) {
+  result.how = SessionResult::kStopped;
+  result.stoppedAt = std::move(name);
+}
+
 // What a program sent to the printer stays printed whatever ended it.
 void FlushPrinterQuietly() {
   try {
@@ -91,9 +104,7 @@ void FinishSavedFilesOf(SessionResult& result) {
   try {
     SyncSavedFiles();
   } catch (const FatalError& error) {
-    result.how = SessionResult::kError;
-    result.status = 1;
-    result.message = error.message;
+    Fail(result, error.message);
   }
 }
 
@@ -105,22 +116,17 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
   for (int count = 0;; ++count) {
     std::string name = NormalProgramName(next);
     if (name.empty()) {
-      result.how = SessionResult::kError;
-      result.status = 1;
-      result.message = "no program named \"" + next + "\"";
+      Fail(result, "no program named \"" + next + "\"");
       return result;
     }
     auto it = Registry().find(name);
     if (it == Registry().end()) {
-      result.how = SessionResult::kError;
-      result.status = 1;
-      result.message = "program " + name + " is not built yet";
+      Fail(result, "program " + name + " is not built yet");
       if (options.recordRoad) result.road.push_back(name);
       return result;
     }
     if (count >= options.maxPrograms) {
-      result.how = SessionResult::kStopped;
-      result.stoppedAt = name;
+      StopAt(result, name);
       return result;
     }
     if (options.recordRoad) result.road.push_back(name);
@@ -138,9 +144,10 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
       // as one, when the user is next shown or asked something.
       FlushPrinterQuietly();
       next = sw.name;
-      if (options.allowSwitch && !options.allowSwitch(NormalProgramName(next).empty() ? next : NormalProgramName(next))) {
-        result.how = SessionResult::kStopped;
-        result.stoppedAt = NormalProgramName(next).empty() ? next : NormalProgramName(next);
+      // Asked by the name it will start under; a name of no program as given.
+      const std::string asked = NormalProgramName(next).empty() ? next : NormalProgramName(next);
+      if (options.allowSwitch && !options.allowSwitch(asked)) {
+        StopAt(result, asked);
         return result;
       }
     } catch (const SessionEnd& end) {
@@ -148,9 +155,7 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
       result.status = end.status;
       return result;
     } catch (const FatalError& error) {
-      result.how = SessionResult::kError;
-      result.status = 1;
-      result.message = error.message;
+      Fail(result, error.message);
       return result;
     } catch (const ScriptExhausted& exhausted) {
       result.how = SessionResult::kScriptExhausted;
@@ -158,9 +163,7 @@ SessionResult RunPrograms(const std::string& firstProgram, const SessionOptions&
       return result;
     } catch (const std::exception& error) {
       // A fault of ours, not of the data: still end cleanly with the terminal restored.
-      result.how = SessionResult::kError;
-      result.status = 1;
-      result.message = "internal error in " + name + ": " + error.what();
+      Fail(result, "internal error in " + name + ": " + error.what());
       return result;
     }
   }

@@ -4,7 +4,6 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,11 +15,7 @@
 
 #include "platform/cp437.h"
 #include "platform/fd_io.h"
-#include "platform/terminal_modes.h"
-
-// term.h defines these as macros over the current terminal; we need neither name.
-#undef lines
-#undef columns
+#include "platform/terminal_terminfo.h"
 
 namespace plat {
 namespace terminal {
@@ -140,13 +135,8 @@ bool SetUpLocale() {
 
 namespace {
 
-// A terminfo string as it stands (parameters and padding not yet worked out).
-std::string Raw(const char* name) {
-  char* cap = tigetstr(const_cast<char*>(name));
-  return cap == nullptr || cap == reinterpret_cast<char*>(-1) ? "" : cap;
-}
-
-bool Flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+// A terminfo string as it stands, "" where the entry has none.
+std::string Raw(const char* name) { return Cap(name).value_or(""); }
 
 }  // namespace
 
@@ -166,7 +156,7 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   if (std::string ich1 = CapString("ich1"); !ich1.empty()) {
     s.insertOn = ich1;
   } else if (const std::string ich = Raw("ich"); !ich.empty()) {
-    s.insertOn = Padded(tiparm(ich.c_str(), 1));
+    s.insertOn = Filled(ich, 1);
   } else if (std::string smir = CapString("smir"), rmir = CapString("rmir");
              !smir.empty() && !rmir.empty()) {
     s.insertOn = smir;
@@ -175,9 +165,9 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   if (!s.insertOn.empty()) s.insertOff = CapString("ip") + s.insertOff;
   s.clearKeepsBackground = Flag("bce");
   const std::string cup = Raw("cup");
-  s.moveTo = [cup](int row, int col) { return Padded(tiparm(cup.c_str(), row - 1, col - 1)); };
+  s.moveTo = [cup](int row, int col) { return Filled(cup, row - 1, col - 1); };
   if (const std::string cuf = Raw("cuf"); !cuf.empty())
-    s.moveRight = [cuf](int count) { return Padded(tiparm(cuf.c_str(), count)); };
+    s.moveRight = [cuf](int count) { return Filled(cuf, count); };
   const std::string acsc = Raw("acsc");
   s.lineDrawOn = CapString("smacs");
   s.lineDrawOff = CapString("rmacs");
@@ -185,7 +175,7 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
     for (size_t i = 0; i + 1 < acsc.size(); i += 2)
       s.lineChars[static_cast<unsigned char>(acsc[i]) & 127] = acsc[i + 1];
 
-  const int colours = tigetnum(const_cast<char*>("colors"));
+  const int colours = Num("colors");
   std::string setaf = Raw("setaf");
   std::string setab = Raw("setab");
   // The older strings count colours in the PC's order.
@@ -204,8 +194,8 @@ TermStrings ReadTermStrings(bool wantColour, bool unicode) {
   for (int pc = 0; pc < 16; ++pc) {
     int n = ansi ? kCursesColour[pc & 7] + (pc >= 8 ? 8 : 0) : pc;
     if (direct && pc >= 8) s.foreground[pc] = "\x1b[" + std::to_string(90 + (n - 8)) + "m";
-    else if (pc < 8 || s.sixteen) s.foreground[pc] = Padded(tiparm(setaf.c_str(), n));
-    if (pc < 8) s.background[pc] = Padded(tiparm(setab.c_str(), n));
+    else if (pc < 8 || s.sixteen) s.foreground[pc] = Filled(setaf, n);
+    if (pc < 8) s.background[pc] = Filled(setab, n);
   }
   return s;
 }
@@ -284,7 +274,7 @@ void Display::Redraw() {
   // The scroll region is the whole terminal, for the shell after the planner,
   // whatever the terminal kept of it on the resize.
   if (!scrollRegion_.empty() && size_.rows > 0 && size_.rows != regionRows_) {
-    prefix_ = Padded(tiparm(scrollRegion_.c_str(), 0, size_.rows - 1));
+    prefix_ = Filled(scrollRegion_, 0, size_.rows - 1);
     regionRows_ = size_.rows;
   }
   tooSmall_ = !ScreenFits(size_);

@@ -1,9 +1,9 @@
 #include "platform/terminal_modes.h"
 
 #include "platform/terminal_backend.h"
+#include "platform/terminal_terminfo.h"
 
 #include <curses.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,12 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
-
-// term.h defines these as macros over the current terminal; we need neither name.
-#undef lines
-#undef columns
 
 namespace plat {
 namespace terminal {
@@ -37,12 +34,6 @@ struct Emergency {
   size_t enterLength = 0;
 };
 Emergency g_emergency;
-
-std::string* g_collected = nullptr;
-int Collect(int ch) {
-  g_collected->push_back(static_cast<char>(ch));
-  return ch;
-}
 
 void AppendCap(std::string& out, const char* name) { out += CapString(name); }
 
@@ -113,22 +104,6 @@ void OnSuspend(int) {
 
 }  // namespace
 
-// Through terminfo's output routine, so that padding such as $<2> is not sent as text.
-std::string Padded(const char* text) {
-  std::string out;
-  if (text == nullptr) return out;
-  g_collected = &out;
-  tputs(text, 1, Collect);
-  g_collected = nullptr;
-  return out;
-}
-
-std::string CapString(const char* name) {
-  char* cap = tigetstr(const_cast<char*>(name));
-  if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return "";
-  return Padded(cap);
-}
-
 }  // namespace terminal
 
 std::string TerminalUnusable() {
@@ -137,15 +112,11 @@ std::string TerminalUnusable() {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') return "TERM is not set";
   const std::string type = term;
-  TERMINAL* before = cur_term;
-  int err = 0;
-  if (setupterm(type.c_str(), STDOUT_FILENO, &err) != OK)
+  bool placesCursor = false;
+  const bool known = terminal::WithTerminalType(
+      type, STDOUT_FILENO, [&] { placesCursor = terminal::Cap("cup") && !terminal::Flag("hc"); });
+  if (!known)
     return "cannot use the terminal type \"" + type + "\"";
-  const char* cup = tigetstr(const_cast<char*>("cup"));
-  const bool placesCursor = cup != nullptr && cup != reinterpret_cast<char*>(-1) &&
-                            tigetflag(const_cast<char*>("hc")) <= 0;
-  del_curterm(cur_term);
-  set_curterm(before);
   if (!placesCursor) return "the terminal type \"" + type + "\" cannot place the cursor";
   return "";
 }
@@ -183,10 +154,7 @@ void Modes::Take() {
 }
 
 namespace {
-bool ReportsMouse() {
-  const char* kmous = tigetstr(const_cast<char*>("kmous"));
-  return kmous != nullptr && kmous != reinterpret_cast<char*>(-1);
-}
+bool ReportsMouse() { return Cap("kmous").has_value(); }
 }  // namespace
 
 std::string RestoreSequence() {
@@ -208,8 +176,8 @@ std::string EnterSequence() {
   AppendCap(enter, "smkx");
   if (ReportsMouse()) {
     // As ncurses switches the mouse on: the entry's own string, else the X10 one.
-    const char* xm = tigetstr(const_cast<char*>("XM"));
-    enter += xm != nullptr && xm != reinterpret_cast<char*>(-1) ? Padded(tiparm(xm, 1)) : "\033[?1000h";
+    const std::optional<std::string> xm = Cap("XM");
+    enter += xm ? Filled(*xm, 1) : "\033[?1000h";
   }
   return enter;
 }

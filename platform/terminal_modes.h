@@ -17,11 +17,6 @@ std::string RestoreSequence();
 // What takes the terminal from the shell's modes back to the planner's (the
 // alternate screen, the keypad, the mouse), as sent when a suspend is continued.
 std::string EnterSequence();
-// A string of the current terminal as it is sent, its padding worked out;
-// CapString names a terminfo string ("" where the terminal has none).
-std::string Padded(const char* text);
-std::string CapString(const char* name);
-
 class Modes {
  public:
   // Starts ncurses on standard input and output in raw mode. Throws

@@ -6,7 +6,6 @@
 #include "platform/screen.h"
 #include "platform/terminal_display.h"
 
-#include <curses.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,17 +13,13 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
+#include "platform/terminal_terminfo.h"
 #include "tests/platform/pty_session.h"
-
-// term.h defines these as macros over the current terminal; we need neither name.
-#undef lines
-#undef columns
 
 namespace {
 
@@ -33,15 +28,9 @@ using plat::terminal::TermStrings;
 // The painter's strings of a terminal type as the machine's terminfo has it;
 // none where it does not have the type.
 std::optional<TermStrings> StringsOf(const char* type) {
-  TERMINAL* before = cur_term;
   int fd = ::open("/dev/null", O_WRONLY);
-  int err = 0;
   std::optional<TermStrings> strings;
-  if (setupterm(const_cast<char*>(type), fd, &err) == OK) {
-    strings = plat::terminal::ReadTermStrings(true, true);
-    del_curterm(cur_term);
-  }
-  set_curterm(before);
+  plat::terminal::WithTerminalType(type, fd, [&] { strings = plat::terminal::ReadTermStrings(true, true); });
   ::close(fd);
   return strings;
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <curses.h>
 #include <fcntl.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <sys/syscall.h>
@@ -15,19 +13,16 @@
 #include "tests/platform/pty_session.h"
 
 #include "platform/terminal_modes.h"
+#include "platform/terminal_terminfo.h"
 
 namespace {
 
 // The strings of a terminal type, worked out while it is the current one.
 template <class F>
 std::string OfType(const char* type, F strings) {
-  TERMINAL* before = cur_term;
   int fd = ::open("/dev/null", O_WRONLY);
-  int err = 0;
-  EXPECT_EQ(setupterm(const_cast<char*>(type), fd, &err), OK) << type;
-  std::string out = strings();
-  del_curterm(cur_term);
-  set_curterm(before);
+  std::string out;
+  EXPECT_TRUE(plat::terminal::WithTerminalType(type, fd, [&] { out = strings(); })) << type;
   ::close(fd);
   return out;
 }
