@@ -283,10 +283,10 @@ bool DiskHoldsExactly(const std::string& fileName, const Bytes& contents) {
   return read && now == contents;
 }
 
-// The intent: a line naming it, a line "<temporary>\t<file>" for each file,
-// and a last line with the count and a checksum of all before it, so that a
-// torn or foreign one is known.
-constexpr std::string_view kIntentHead = "talvo intent 1\n";
+// The intent: a line naming it, a line "<temporary>\t<file>\t<checksum>" for
+// each file (the checksum of its new bytes), and a last line with the count
+// and a checksum of all before it, so that a torn or foreign one is known.
+constexpr std::string_view kIntentHead = "talvo intent 2\n";
 constexpr size_t kMaxIntentSize = 64 * 1024;
 
 uint64_t Checksum(std::string_view text) {
@@ -295,9 +295,36 @@ uint64_t Checksum(std::string_view text) {
   return h;
 }
 
-std::string IntentText(const std::vector<std::pair<std::string, std::string>>& renames) {
+uint64_t Checksum(const Bytes& bytes) {
+  return Checksum(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string Hex(uint64_t v) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(v));
+  return hex;
+}
+
+// The checksum of fileName's bytes on the disk, none when it is no readable
+// regular case file.
+std::optional<uint64_t> DiskChecksum(const std::string& fileName) {
+  int fd = Calls().open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  Bytes bytes;
+  bool read = ReadRegularFile(fd, kMaxCaseFileSize, bytes).outcome == FileRead::kRead;
+  ::close(fd);
+  if (!read) return std::nullopt;
+  return Checksum(bytes);
+}
+
+struct IntentEntry {
+  std::string temp, target;
+  uint64_t checksum;
+};
+
+std::string IntentText(const std::vector<IntentEntry>& renames) {
   std::string text(kIntentHead);
-  for (const auto& [temp, target] : renames) text += temp + "\t" + target + "\n";
+  for (const IntentEntry& e : renames) text += e.temp + "\t" + e.target + "\t" + Hex(e.checksum) + "\n";
   char end[64];
   std::snprintf(end, sizeof end, "end %zu %016llx\n", renames.size(),
                 static_cast<unsigned long long>(Checksum(text)));
@@ -306,26 +333,29 @@ std::string IntentText(const std::vector<std::pair<std::string, std::string>>& r
 
 // The renames of an intent, or none when it is incomplete, damaged or names
 // anything but case files and their temporary files.
-std::optional<std::vector<std::pair<std::string, std::string>>> ParseIntent(std::string_view text) {
+std::optional<std::vector<IntentEntry>> ParseIntent(std::string_view text) {
   if (text.substr(0, kIntentHead.size()) != kIntentHead || text.empty() || text.back() != '\n')
     return std::nullopt;
   size_t last = text.rfind('\n', text.size() - 2);
   if (last == std::string_view::npos) return std::nullopt;
   std::string_view body = text.substr(0, last + 1);
-  std::vector<std::pair<std::string, std::string>> renames;
+  std::vector<IntentEntry> renames;
   std::set<std::string> targets;
   for (size_t at = kIntentHead.size(); at < body.size();) {
     size_t eol = body.find('\n', at);
     std::string_view line = body.substr(at, eol - at);
     at = eol + 1;
-    size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) return std::nullopt;
-    std::string temp(line.substr(0, tab)), target(line.substr(tab + 1));
+    size_t tab = line.find('\t'), tab2 = tab == std::string_view::npos ? tab : line.find('\t', tab + 1);
+    if (tab2 == std::string_view::npos || line.size() - tab2 - 1 != 16) return std::nullopt;
+    std::string temp(line.substr(0, tab)), target(line.substr(tab + 1, tab2 - tab - 1));
+    std::string hex(line.substr(tab2 + 1));
+    if (hex.find_first_not_of("0123456789abcdef") != std::string::npos) return std::nullopt;
+    const uint64_t checksum = std::stoull(hex, nullptr, 16);
     if (!IsCaseFileName(target) || !IsTempFileName(temp) ||
         temp.compare(0, target.size() + kTempMark.size(), target + std::string(kTempMark)) != 0 ||
         !targets.insert(target).second)
       return std::nullopt;
-    renames.emplace_back(std::move(temp), std::move(target));
+    renames.push_back({std::move(temp), std::move(target), checksum});
   }
   if (IntentText(renames) != text) return std::nullopt;
   return renames;
@@ -380,10 +410,10 @@ void CommitFiles(const std::vector<std::pair<std::string, Bytes>>& files) {
     }
   }
   if (withIntent) {
-    std::vector<std::pair<std::string, std::string>> renames;
+    std::vector<IntentEntry> renames;
     for (size_t i = 0; i < files.size(); ++i)
-      renames.emplace_back(made[i].temp.substr(made[i].temp.rfind('/') + 1),
-                           files[i].first.substr(files[i].first.rfind('/') + 1));
+      renames.push_back({made[i].temp.substr(made[i].temp.rfind('/') + 1),
+                         files[i].first.substr(files[i].first.rfind('/') + 1), Checksum(files[i].second)});
     std::string text = IntentText(renames);
     intentFd = Calls().open(intent.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (intentFd < 0) {
@@ -454,8 +484,11 @@ void CommitChanged(FileSet set) {
 
 }  // namespace
 
-std::string IntentTextFor(const std::vector<std::pair<std::string, std::string>>& renames) {
-  return IntentText(renames);
+std::string IntentTextFor(const std::vector<PlantedRename>& renames) {
+  std::vector<IntentEntry> entries;
+  for (const PlantedRename& r : renames)
+    entries.push_back({r.temp, r.target, Checksum(std::string_view(r.contents))});
+  return IntentText(entries);
 }
 
 void SetCaseFileNames(std::vector<std::string> names) { Store().caseFileNames = std::move(names); }
@@ -587,14 +620,22 @@ std::string FinishInterruptedSave(const std::string& directory) {
   auto renames = read ? ParseIntent(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
                       : std::nullopt;
   // An incomplete intent: no rename had begun; its temporary files are cleared as stale.
+  auto stillTemporary = [&](const IntentEntry& e) {
+    struct stat st;
+    return ::lstat(InDirectory(directory, e.temp).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  };
+  // Whole only when each file is still under its temporary name or holds its
+  // new bytes already: a disk that kept the intent's name but lost a temporary
+  // file's had begun no rename, and the save is undone.
+  if (renames && !std::all_of(renames->begin(), renames->end(), [&](const IntentEntry& e) {
+        return stillTemporary(e) || DiskChecksum(InDirectory(directory, e.target)) == e.checksum;
+      }))
+    renames.reset();
   if (renames) {
-    for (const auto& [temp, target] : *renames) {
-      std::string from = InDirectory(directory, temp), to = InDirectory(directory, target);
-      struct stat tempSt;
-      // Gone: renamed already.
-      if (::lstat(from.c_str(), &tempSt) != 0 || !S_ISREG(tempSt.st_mode)) continue;
-      if (Calls().rename(from.c_str(), to.c_str()) != 0)
-        return "cannot finish the last save of " + target + ": " + std::strerror(errno);
+    for (const IntentEntry& e : *renames) {
+      if (!stillTemporary(e)) continue;  // renamed already
+      if (Calls().rename(InDirectory(directory, e.temp).c_str(), InDirectory(directory, e.target).c_str()) != 0)
+        return "cannot finish the last save of " + e.target + ": " + std::strerror(errno);
     }
     try {
       SyncDirectory(directory);

@@ -36,8 +36,11 @@ void SetBeforeRenameHook(std::function<void(const std::string& fileName)> hook);
 // The calls used from now on, so that a test can record them or stop dead at
 // any one; returns those they replace.
 FileCalls SetFileCalls(const FileCalls& calls);
-// The intent a commit writes for these renames (temporary name, file), so that
-// a test can plant one.
-std::string IntentTextFor(const std::vector<std::pair<std::string, std::string>>& renames);
+// The intent a commit writes for these renames (temporary name, file, the
+// file's new bytes), so that a test can plant one.
+struct PlantedRename {
+  std::string temp, target, contents;
+};
+std::string IntentTextFor(const std::vector<PlantedRename>& renames);
 
 }  // namespace plat

@@ -90,13 +90,42 @@ TEST(Durability, ACommitCutShortAtAnyCallIsWholeAfterTheNextStart) {
   EXPECT_GT(k, 10);
 }
 
+// Whatever a power cut leaves, also where the names of new files reach the
+// disk in any order (an intent's but not a temporary file's, say), the next
+// start finds the files all old or all new.
+TEST(Durability, APowerCutAnywhereInACommitIsWholeAfterTheNextStart) {
+  DirectoryState old, saved;
+  std::vector<testing_support::FileCall> calls;
+  {
+    testing_support::TempCaseDir dir;
+    WriteOld();
+    old = StateOfDirectory();
+    testing_support::FileCallLog log;
+    SaveNew();
+    calls = log.calls();
+    saved = StateOfDirectory();
+  }
+  for (bool anyOrder : {false, true}) {
+    for (const DirectoryState& cut : testing_support::PowerCutStates(old, calls, anyOrder)) {
+      testing_support::TempCaseDir dir;
+      for (const auto& [name, bytes] : cut) Put(name, bytes);
+      plat::CaseLock next;
+      ASSERT_EQ(next.Take(), "");
+      DirectoryState now = StateOfDirectory();
+      std::string kept;
+      for (const auto& [name, bytes] : cut) kept += " " + name + (bytes.empty() ? " (empty)" : "");
+      EXPECT_TRUE(now == old || now == saved) << (anyOrder ? "creates in any order," : "") << " kept" << kept;
+    }
+  }
+}
+
 void PlantTemp(const std::string& file) { Put(file + ".new-aaaaaa", "new " + file); }
 
 // An intent is followed only when whole and naming nothing but case files and
 // their temporary files; otherwise it is removed and nothing renamed.
 TEST(Durability, AnIntentIsTrustedOnlyWhenWholeAndThePlanners) {
-  const std::vector<std::pair<std::string, std::string>> good = {{"vmod1.dat.new-aaaaaa", "vmod1.dat"},
-                                                                 {"vmast.dat.new-aaaaaa", "vmast.dat"}};
+  const std::vector<plat::PlantedRename> good = {{"vmod1.dat.new-aaaaaa", "vmod1.dat", "new vmod1.dat"},
+                                                 {"vmast.dat.new-aaaaaa", "vmast.dat", "new vmast.dat"}};
   const std::string whole = plat::IntentTextFor(good);
   struct Case {
     const char* what;
@@ -106,9 +135,9 @@ TEST(Durability, AnIntentIsTrustedOnlyWhenWholeAndThePlanners) {
       {"whole", whole, true},
       {"torn", whole.substr(0, whole.size() - 9), false},
       {"a byte changed", std::string(whole).replace(whole.find("vmast"), 1, "w"), false},
-      {"a file of the user's", plat::IntentTextFor({{".bashrc.new-aaaaaa", ".bashrc"}}), false},
-      {"a path", plat::IntentTextFor({{"../vmod1.dat.new-aaaaaa", "../vmod1.dat"}}), false},
-      {"a temporary name not the file's", plat::IntentTextFor({{"notes.txt", "vmod1.dat"}}), false},
+      {"a file of the user's", plat::IntentTextFor({{".bashrc.new-aaaaaa", ".bashrc", ""}}), false},
+      {"a path", plat::IntentTextFor({{"../vmod1.dat.new-aaaaaa", "../vmod1.dat", ""}}), false},
+      {"a temporary name not the file's", plat::IntentTextFor({{"notes.txt", "vmod1.dat", ""}}), false},
       {"a file twice", plat::IntentTextFor({good[0], good[0]}), false},
       {"empty", "", false},
   };
@@ -140,7 +169,7 @@ TEST(Durability, AnIntentThatIsNotAFileRefusesTheCase) {
     testing_support::TempCaseDir dir;
     WriteOld();
     PlantTemp("vmod1.dat");
-    Put("elsewhere", plat::IntentTextFor({{"vmod1.dat.new-aaaaaa", "vmod1.dat"}}));
+    Put("elsewhere", plat::IntentTextFor({{"vmod1.dat.new-aaaaaa", "vmod1.dat", ""}}));
     if (kind[2] == 'n') ::mkfifo(plat::kIntentFile, 0644);
     if (kind[2] == 's') fs::create_symlink("elsewhere", plat::kIntentFile);
     if (kind[2] == 'd') fs::create_directory(plat::kIntentFile);

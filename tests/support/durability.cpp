@@ -173,7 +173,8 @@ bool CrashedBeforeCall(int k, const std::function<void()>& body) {
 constexpr size_t kEverySubsetUpTo = 10;
 constexpr int kSampledSubsets = 16;
 
-std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const std::vector<FileCall>& calls) {
+std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const std::vector<FileCall>& calls,
+                                           bool createsInAnyOrder) {
   struct Inode {
     std::string written, onDisk;
   };
@@ -192,7 +193,7 @@ std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const s
   // keeps them): a prefix of the creates; the other changes in any subset.
   auto collect = [&] {
     size_t creates = 0;
-    for (const auto& change : unflushed) creates += change.first.what == "create";
+    for (const auto& change : unflushed) creates += !createsInAnyOrder && change.first.what == "create";
     const size_t others = unflushed.size() - creates;
     std::vector<uint64_t> subsets;
     if (others <= kEverySubsetUpTo) {
@@ -212,12 +213,13 @@ std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const s
         Names onDisk = flushedNames;
         size_t create = 0, other = 0;
         for (const auto& [call, inode] : unflushed) {
-          if (call.what == "create") {
+          if (call.what == "create" && !createsInAnyOrder) {
             if (create++ < createsKept) onDisk[call.path] = inode;
             continue;
           }
           const size_t bit = other++;
           if (bit >= 64 || !(kept >> bit & 1)) continue;
+          if (call.what == "create") onDisk[call.path] = inode;
           if (call.what == "unlink") onDisk.erase(call.path);
           if (call.what == "rename" && onDisk.count(call.path)) {
             onDisk[call.to] = onDisk[call.path];

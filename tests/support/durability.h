@@ -55,6 +55,9 @@ DirectoryState StateOfDirectory();
 // created since then the first few, in order (every subset and count of up to
 // ten such changes, a fixed sample of more; here empty files are kept, as the
 // disk would hold them).
-std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const std::vector<FileCall>& calls);
+// With createsInAnyOrder, created names may reach the disk in any subset too,
+// as POSIX allows where no journal keeps them in order.
+std::vector<DirectoryState> PowerCutStates(const DirectoryState& before, const std::vector<FileCall>& calls,
+                                           bool createsInAnyOrder = false);
 
 }  // namespace testing_support
