@@ -11,10 +11,10 @@
 #include <string>
 
 #include "common/case_file_names.h"
-#include "platform/case_lock.h"
+#include "platform/files/case_lock.h"
 #include "platform/cp437.h"
-#include "platform/runner.h"
-#include "platform/terminal_backend.h"
+#include "platform/session/runner.h"
+#include "platform/terminal/terminal_backend.h"
 
 #ifndef TALVO_VERSION
 #define TALVO_VERSION "unknown"

@@ -9,8 +9,8 @@
 
 #include "common/handover.h"
 #include "common/value_record.h"
-#include "platform/runner.h"
-#include "platform/script_backend.h"
+#include "platform/session/runner.h"
+#include "platform/session/script_backend.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/education_files.h"
 #include "common/handover.h"
 #include "common/value_record.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 const std::vector<std::string>& CaseFileNames() {
   static const std::vector<std::string> names = [] {

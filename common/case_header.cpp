@@ -3,7 +3,7 @@
 #include "common/handover.h"
 #include "platform/convert.h"
 #include "platform/date.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace {
 

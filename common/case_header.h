@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/record_codec.h"
+#include "platform/files/record_codec.h"
 
 inline constexpr const char* kCaseHeaderFile = "vcse1.dat";
 inline constexpr size_t kCaseHeaderRecordLength = 256;

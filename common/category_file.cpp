@@ -1,7 +1,7 @@
 #include "common/category_file.h"
 
 #include "platform/convert.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "common/entry_page.h"
 #include "common/screen_frame.h"
 #include "common/value_record.h"
-#include "platform/kit.h"
-#include "platform/record_file.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/files/record_file.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/handover.h"
-#include "platform/runner.h"
+#include "platform/session/runner.h"
 
 struct DataInputParams {
   std::string title;              // row 2, column 50

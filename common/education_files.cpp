@@ -3,7 +3,7 @@
 #include "common/handover.h"
 #include "common/value_record.h"
 #include "platform/convert.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace {
 

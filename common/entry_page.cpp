@@ -5,9 +5,9 @@
 #include "common/data_input_module.h"
 #include "common/screen_frame.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 namespace {
 

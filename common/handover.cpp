@@ -2,7 +2,7 @@
 
 #include "common/case_header.h"
 #include "platform/convert.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/record_codec.h"
+#include "platform/files/record_codec.h"
 
 struct CaseHeaderRecord;
 

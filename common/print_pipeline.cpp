@@ -5,10 +5,10 @@
 #include "common/handover.h"
 #include "common/screen_frame.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
-#include "platform/printer.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/files/printer.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "common/handover.h"
 #include "common/screen_palette.h"
 #include "common/value_record.h"
-#include "platform/runner.h"
+#include "platform/session/runner.h"
 
 // Hot spots of the viewer's kit window 4.
 inline constexpr int VIEWER_WINDOW = 4;

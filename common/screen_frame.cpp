@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/convert.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 namespace {
 

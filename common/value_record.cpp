@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/handover.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 int32_t& ValueRecord::operator[](int k) {
   static int32_t sink;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/record_codec.h"
+#include "platform/files/record_codec.h"
 
 inline constexpr size_t kValueRecordLength = 512;
 inline constexpr int kValueSlotCount = 40;

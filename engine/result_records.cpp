@@ -1,6 +1,6 @@
 #include "engine/result_records.h"
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace engine {
 namespace {

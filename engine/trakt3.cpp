@@ -9,10 +9,10 @@
 #include "common/value_record.h"
 #include "engine/analysis_engine.h"
 #include "engine/result_records.h"
-#include "platform/record_file.h"
-#include "platform/runner.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/files/record_file.h"
+#include "platform/session/runner.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 namespace {
 

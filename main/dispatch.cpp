@@ -5,9 +5,9 @@
 #include "common/screen_frame.h"
 #include "main/screen_text.h"
 #include "main/vtalvo.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 namespace vtalvo {
 namespace {

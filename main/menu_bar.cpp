@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "main/vtalvo.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace vtalvo {
 namespace {

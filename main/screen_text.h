@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/screen_frame.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
 
 namespace vtalvo {
 

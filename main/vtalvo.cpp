@@ -5,10 +5,10 @@
 
 #include "common/screen_frame.h"
 #include "main/screen_text.h"
-#include "platform/kit.h"
-#include "platform/runner.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/session/runner.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 namespace vtalvo {
 namespace {

@@ -9,7 +9,7 @@
 #include "common/handover.h"
 #include "common/screen_palette.h"
 #include "common/summary_values.h"
-#include "platform/runner.h"
+#include "platform/session/runner.h"
 
 namespace vtalvo {
 

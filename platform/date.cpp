@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/backend.h"
+#include "platform/session/backend.h"
 
 namespace {
 bool IsDateText(const std::string& s) {

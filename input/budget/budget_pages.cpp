@@ -6,8 +6,8 @@
 #include "common/screen_palette.h"
 #include "input/budget/budget_input.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "common/screen_palette.h"
 #include "input/economic/economic_input.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
 
 namespace {
 

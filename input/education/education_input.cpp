@@ -4,8 +4,8 @@
 
 #include "common/handover.h"
 #include "common/screen_palette.h"
-#include "platform/kit.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/session/services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/data_input_module.h"
 #include "common/education_files.h"
 #include "input/education/education_funding.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 // childRecordMode: what ProcessChildRecord does.
 inline constexpr int CHILD_RECORD_LOAD = 0;

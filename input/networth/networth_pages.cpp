@@ -5,8 +5,8 @@
 #include "common/entry_page.h"
 #include "common/screen_palette.h"
 #include "input/networth/networth_input.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "common/screen_palette.h"
 #include "input/retirement/retirement_input.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 namespace {
 

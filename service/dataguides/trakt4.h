@@ -11,7 +11,7 @@
 #include "common/handover.h"
 #include "common/print_pipeline.h"
 #include "common/screen_palette.h"
-#include "platform/runner.h"
+#include "platform/session/runner.h"
 #include "service/dataguides/dataguide_pages.h"
 
 namespace trakt4 {

@@ -1,6 +1,6 @@
 #include "service/delete/case_control_record.h"
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace {
 constexpr size_t kFlagsOffset = 0;

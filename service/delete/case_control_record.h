@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/case_file_names.h"
-#include "platform/record_codec.h"
+#include "platform/files/record_codec.h"
 
 inline constexpr size_t kCaseControlRecordLength = 128;
 inline constexpr size_t kControlTextWidth = 8;

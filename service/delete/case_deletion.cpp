@@ -6,10 +6,10 @@
 #include "common/screen_frame.h"
 #include "common/value_record.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
-#include "platform/record_file.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/files/record_file.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 TALVO_PROGRAM("TRAKT6", Trakt6Program);
 

@@ -6,7 +6,7 @@
 #include "common/case_header.h"
 #include "common/handover.h"
 #include "common/screen_palette.h"
-#include "platform/runner.h"
+#include "platform/session/runner.h"
 #include "service/delete/case_control_record.h"
 
 // The dialog's own code for "the data was deleted"; never handed over.

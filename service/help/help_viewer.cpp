@@ -2,9 +2,9 @@
 
 #include "common/screen_frame.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 #include "service/help/help_texts.h"
 
 TALVO_PROGRAM("TRAKT7", Trakt7Program);

@@ -6,7 +6,7 @@
 
 #include "common/handover.h"
 #include "common/screen_palette.h"
-#include "platform/runner.h"
+#include "platform/session/runner.h"
 
 class Trakt7Program : public plat::Program {
  public:

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "common/screen_frame.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 #include "service/printpath/print_path_colors.h"
 #include "service/printpath/trakt2.h"
 

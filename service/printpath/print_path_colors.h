@@ -2,7 +2,7 @@
 #pragma once
 #include "common/screen_frame.h"
 #include "common/screen_palette.h"
-#include "platform/screen.h"
+#include "platform/kit/screen.h"
 
 namespace trakt2 {
 

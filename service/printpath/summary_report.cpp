@@ -7,7 +7,7 @@
 #include "common/value_record.h"
 #include "platform/convert.h"
 #include "platform/date.h"
-#include "platform/screen.h"
+#include "platform/kit/screen.h"
 #include "service/printpath/print_path_colors.h"
 #include "service/printpath/trakt2.h"
 

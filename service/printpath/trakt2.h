@@ -8,7 +8,7 @@
 
 #include "common/handover.h"
 #include "common/print_pipeline.h"
-#include "platform/runner.h"
+#include "platform/session/runner.h"
 
 namespace trakt2 {
 

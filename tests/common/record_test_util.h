@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace record_test {
 

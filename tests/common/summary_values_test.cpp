@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/support/session.h"
 
 namespace {

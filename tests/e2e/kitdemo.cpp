@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/kit.h"
-#include "platform/terminal_backend.h"
+#include "platform/kit/kit.h"
+#include "platform/terminal/terminal_backend.h"
 
 namespace {
 struct MenuLine {

@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "platform/runner.h"
-#include "platform/screen.h"
-#include "platform/services.h"
-#include "platform/terminal_backend.h"
+#include "platform/session/runner.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
+#include "platform/terminal/terminal_backend.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "common/category_file.h"
 #include "common/handover.h"
-#include "platform/record_file.h"
-#include "platform/screen.h"
+#include "platform/files/record_file.h"
+#include "platform/kit/screen.h"
 #include "tests/support/session.h"
 
 namespace {

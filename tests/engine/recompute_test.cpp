@@ -10,7 +10,7 @@
 
 #include "common/handover.h"
 #include "common/value_record.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/engine/result_fixture.h"
 #include "tests/support/session.h"
 

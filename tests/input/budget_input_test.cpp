@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "input/budget/budget_input.h"
-#include "platform/case_lock.h"
+#include "platform/files/case_lock.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
-#include "platform/record_file_testing.h"
+#include "platform/kit/kit.h"
+#include "platform/files/record_file_testing.h"
 #include "tests/input/input_case.h"
 #include "tests/support/session.h"
 

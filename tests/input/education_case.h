@@ -7,7 +7,7 @@
 #include "common/education_files.h"
 #include "input/education/education_funding.h"
 #include "platform/convert.h"
-#include "platform/script_backend.h"
+#include "platform/session/script_backend.h"
 
 namespace input_test {
 

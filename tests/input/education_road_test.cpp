@@ -8,8 +8,8 @@
 #include "common/education_files.h"
 #include "common/handover.h"
 #include "common/value_record.h"
-#include "platform/kit.h"
-#include "platform/runner.h"
+#include "platform/kit/kit.h"
+#include "platform/session/runner.h"
 #include "tests/input/input_case.h"
 #include "tests/support/session.h"
 

@@ -9,7 +9,7 @@
 #include "common/category_file.h"
 #include "common/handover.h"
 #include "common/value_record.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/support/case_files.h"
 #include "tests/support/session.h"
 

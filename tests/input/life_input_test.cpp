@@ -7,7 +7,7 @@
 
 #include "common/education_files.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "tests/input/input_case.h"
 #include "tests/support/session.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "tests/input/input_case.h"
 #include "tests/support/session.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/convert.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "tests/input/input_case.h"
 #include "tests/support/session.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "tests/input/trakt11_test_case.h"
 #include "tests/support/session.h"
 

@@ -9,7 +9,7 @@
 
 #include "input/economic/economic_input.h"
 #include "platform/convert.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "tests/input/trakt11_test_case.h"
 #include "tests/support/session.h"
 

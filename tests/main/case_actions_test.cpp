@@ -1,6 +1,6 @@
 // Save This Case, Edit Case Name/Memo and Edit Your Name: what they store in
 // the case header and what they leave alone.
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/main/main_fixture.h"
 
 namespace main_test {

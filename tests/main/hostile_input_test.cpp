@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/handover.h"
-#include "platform/keys.h"
+#include "platform/kit/keys.h"
 #include "tests/support/case_files.h"
 #include "tests/support/session.h"
 

@@ -10,7 +10,7 @@
 #include "common/handover.h"
 #include "common/value_record.h"
 #include "platform/convert.h"
-#include "platform/record_codec.h"
+#include "platform/files/record_codec.h"
 #include "tests/support/case_files.h"
 #include "tests/support/session.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/case_lock.h"
-#include "platform/record_file.h"
-#include "platform/record_file_testing.h"
-#include "platform/screen.h"
+#include "platform/files/case_lock.h"
+#include "platform/files/record_file.h"
+#include "platform/files/record_file_testing.h"
+#include "platform/kit/screen.h"
 #include "tests/main/main_fixture.h"
 
 namespace main_test {

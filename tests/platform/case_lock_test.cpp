@@ -1,4 +1,4 @@
-#include "platform/case_lock.h"
+#include "platform/files/case_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <set>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/support/session.h"
 
 namespace {

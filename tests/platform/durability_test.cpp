@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/case_lock.h"
-#include "platform/control.h"
-#include "platform/record_file.h"
-#include "platform/record_file_testing.h"
+#include "platform/files/case_lock.h"
+#include "platform/session/control.h"
+#include "platform/files/record_file.h"
+#include "platform/files/record_file_testing.h"
 #include "tests/support/durability.h"
 #include "tests/support/session.h"
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/control.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
+#include "platform/session/control.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
 #include "tests/support/session.h"
 
 class KitTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 // The printer destinations: what the default printer file may be, what only a
 // named printer may be, and a destination that takes no data.
-#include "platform/printer.h"
+#include "platform/files/printer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

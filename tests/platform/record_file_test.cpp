@@ -13,10 +13,10 @@
 #include <limits>
 #include <random>
 
-#include "platform/control.h"
+#include "platform/session/control.h"
 #include "platform/convert.h"
-#include "platform/record_file.h"
-#include "platform/record_file_testing.h"
+#include "platform/files/record_file.h"
+#include "platform/files/record_file_testing.h"
 #include "tests/support/session.h"
 
 namespace {

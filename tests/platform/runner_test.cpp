@@ -6,11 +6,11 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/record_file.h"
-#include "platform/runner.h"
-#include "platform/script_backend.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/files/record_file.h"
+#include "platform/session/runner.h"
+#include "platform/session/script_backend.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 #include "tests/support/session.h"
 
 namespace {

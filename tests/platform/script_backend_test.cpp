@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/control.h"
+#include "platform/session/control.h"
 #include "platform/date.h"
-#include "platform/printer.h"
-#include "platform/services.h"
+#include "platform/files/printer.h"
+#include "platform/session/services.h"
 #include "tests/support/session.h"
 
 namespace {

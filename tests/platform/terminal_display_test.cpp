@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/screen.h"
-#include "platform/terminal_display.h"
+#include "platform/kit/screen.h"
+#include "platform/terminal/terminal_display.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,7 +18,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/terminal_terminfo.h"
+#include "platform/terminal/terminal_terminfo.h"
 #include "tests/platform/pty_session.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/keys.h"
-#include "platform/terminal_backend.h"
-#include "platform/terminal_input.h"
+#include "platform/kit/keys.h"
+#include "platform/terminal/terminal_backend.h"
+#include "platform/terminal/terminal_input.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "tests/platform/pty_session.h"
 
-#include "platform/terminal_modes.h"
-#include "platform/terminal_terminfo.h"
+#include "platform/terminal/terminal_modes.h"
+#include "platform/terminal/terminal_terminfo.h"
 
 namespace {
 

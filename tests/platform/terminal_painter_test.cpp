@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/screen.h"
-#include "platform/terminal_painter.h"
+#include "platform/kit/screen.h"
+#include "platform/terminal/terminal_painter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/terminal_terminfo.h"
+#include "platform/terminal/terminal_terminfo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/handover.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "service/help/help_texts.h"
 #include "tests/support/case_files.h"
 #include "tests/support/session.h"

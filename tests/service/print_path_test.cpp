@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/convert.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/service/trakt2_fixture.h"
 
 namespace trakt2_test {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
+#include "platform/session/control.h"
 #include "platform/convert.h"
-#include "platform/keys.h"
-#include "platform/printer.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/keys.h"
+#include "platform/files/printer.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 #include "tests/support/print_test_util.h"
 #include "tests/support/session.h"
 

@@ -9,7 +9,7 @@
 #include "common/case_header.h"
 #include "common/education_files.h"
 #include "common/value_record.h"
-#include "platform/record_codec.h"
+#include "platform/files/record_codec.h"
 #include "tests/service/trakt2_fixture.h"
 
 namespace trakt2_test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/handover.h"
-#include "platform/keys.h"
+#include "platform/kit/keys.h"
 #include "tests/support/print_test_util.h"
 #include "tests/support/case_files.h"
 #include "tests/support/session.h"

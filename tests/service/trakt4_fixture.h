@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/handover.h"
-#include "platform/keys.h"
-#include "platform/record_file.h"
+#include "platform/kit/keys.h"
+#include "platform/files/record_file.h"
 #include "tests/support/case_files.h"
 #include "tests/support/print_test_util.h"
 #include "tests/support/session.h"

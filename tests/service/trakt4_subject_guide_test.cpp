@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/handover.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/service/trakt4_fixture.h"
 
 namespace trakt4_test {

@@ -2,7 +2,7 @@
 
 #include "common/category_file.h"
 #include "common/value_record.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace testing_support {
 

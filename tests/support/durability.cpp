@@ -11,8 +11,8 @@
 #include <random>
 #include <set>
 
-#include "platform/record_file.h"
-#include "platform/record_file_testing.h"
+#include "platform/files/record_file.h"
+#include "platform/files/record_file_testing.h"
 
 namespace testing_support {
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/record_file.h"
-#include "platform/record_file_testing.h"
+#include "platform/files/record_file.h"
+#include "platform/files/record_file_testing.h"
 
 namespace testing_support {
 

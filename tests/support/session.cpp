@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "common/case_file_names.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 namespace testing_support {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/record_file_testing.h"
-#include "platform/runner.h"
-#include "platform/script_backend.h"
+#include "platform/files/record_file_testing.h"
+#include "platform/session/runner.h"
+#include "platform/session/script_backend.h"
 
 namespace testing_support {
 

@@ -1,5 +1,5 @@
 // The viewers' common frame, key loop, palette and return, driven through TRAKT9.
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/viewers/viewer_fixture.h"
 
 namespace viewer_test {

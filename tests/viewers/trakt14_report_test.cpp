@@ -1,7 +1,7 @@
 // The retirement report's eight pages, from input and result files the test
 // writes; its paging and the road from the summary and back.
 #include "common/report_viewer_module.h"
-#include "platform/kit_internal.h"
+#include "platform/kit/kit_internal.h"
 #include "tests/viewers/viewer_fixture.h"
 
 namespace viewer_test {

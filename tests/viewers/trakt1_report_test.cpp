@@ -1,7 +1,7 @@
 // The net-worth report's five pages, its key loop and its return, seen on the screen.
 #include <functional>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/viewers/viewer_fixture.h"
 
 namespace viewer_test {

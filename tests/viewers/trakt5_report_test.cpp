@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "common/education_files.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/viewers/viewer_fixture.h"
 
 namespace viewer_test {

@@ -11,8 +11,8 @@
 #include "common/category_file.h"
 #include "common/handover.h"
 #include "common/value_record.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
 #include "tests/support/case_files.h"
 #include "tests/support/session.h"
 

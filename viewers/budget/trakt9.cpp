@@ -3,7 +3,7 @@
 #include "common/category_file.h"
 #include "common/rates.h"
 #include "platform/convert.h"
-#include "platform/screen.h"
+#include "platform/kit/screen.h"
 #include "viewers/budget/report_pages.h"
 
 using namespace trakt9;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/convert.h"
-#include "platform/kit.h"
-#include "platform/screen.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/screen.h"
 #include "viewers/education/trakt5.h"
 
 namespace {

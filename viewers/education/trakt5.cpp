@@ -5,8 +5,8 @@
 
 #include "common/rates.h"
 #include "platform/convert.h"
-#include "platform/runner.h"
-#include "platform/screen.h"
+#include "platform/session/runner.h"
+#include "platform/kit/screen.h"
 
 namespace {
 

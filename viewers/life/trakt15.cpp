@@ -2,7 +2,7 @@
 
 #include "common/category_file.h"
 #include "platform/convert.h"
-#include "platform/screen.h"
+#include "platform/kit/screen.h"
 #include "viewers/life/report_pages.h"
 
 using namespace trakt15;

@@ -6,10 +6,10 @@
 #include "common/print_pipeline.h"
 #include "platform/convert.h"
 #include "platform/date.h"
-#include "platform/record_file.h"
-#include "platform/runner.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/files/record_file.h"
+#include "platform/session/runner.h"
+#include "platform/kit/screen.h"
+#include "platform/session/services.h"
 
 using namespace trakt1;
 
