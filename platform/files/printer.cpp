@@ -43,15 +43,15 @@ struct Destination {
   std::string refusal;
 };
 
-// Opened without blocking, so a FIFO nobody reads is not ready instead of a hang.
-// The default printer file is opened without following a link and must be a
-// regular file: a planted link or FIFO never takes the report.
 // The printer the user named in TALVO_PRINTER, or nullptr for the default file.
 const char* NamedPrinter() {
   const char* env = std::getenv("TALVO_PRINTER");
   return env != nullptr && *env != '\0' ? env : nullptr;
 }
 
+// Opened without blocking, so a FIFO nobody reads is not ready instead of a hang.
+// The default printer file is opened without following a link and must be a
+// regular file: a planted link or FIFO never takes the report.
 Destination OpenDestination() {
   const bool byUser = NamedPrinter() != nullptr;
   const std::string path = PrinterDestination();

@@ -268,19 +268,26 @@ Replacement PrepareReplacement(const std::string& fileName, const Bytes& content
   return {temp, fd};
 }
 
-// True when fileName on the disk (not what is pending) is a regular file of
-// exactly these bytes, no more and no fewer.
+// What fileName holds on the disk (not what is pending), none when it is no
+// readable regular file of at most limit bytes.
+std::optional<Bytes> DiskBytes(const std::string& fileName, size_t limit) {
+  int fd = Calls().open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  Bytes bytes;
+  bool read = ReadRegularFile(fd, limit, bytes).outcome == FileRead::kRead;
+  ::close(fd);
+  if (!read) return std::nullopt;
+  return bytes;
+}
+
+// True when fileName on the disk is a regular file of exactly these bytes, no
+// more and no fewer.
 bool DiskHoldsExactly(const std::string& fileName, const Bytes& contents) {
   struct stat st;
   if (::lstat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
       static_cast<size_t>(st.st_size) != contents.size())
     return false;
-  int fd = Calls().open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-  if (fd < 0) return false;
-  Bytes now;
-  bool read = ReadRegularFile(fd, contents.size(), now).outcome == FileRead::kRead;
-  ::close(fd);
-  return read && now == contents;
+  return DiskBytes(fileName, contents.size()) == contents;
 }
 
 // The intent: a line naming it, a line "<temporary>\t<file>\t<checksum>" for
@@ -303,18 +310,6 @@ std::string Hex(uint64_t v) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(v));
   return hex;
-}
-
-// The checksum of fileName's bytes on the disk, none when it is no readable
-// regular case file.
-std::optional<uint64_t> DiskChecksum(const std::string& fileName) {
-  int fd = Calls().open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-  if (fd < 0) return std::nullopt;
-  Bytes bytes;
-  bool read = ReadRegularFile(fd, kMaxCaseFileSize, bytes).outcome == FileRead::kRead;
-  ::close(fd);
-  if (!read) return std::nullopt;
-  return Checksum(bytes);
 }
 
 struct IntentEntry {
@@ -628,7 +623,8 @@ std::string FinishInterruptedSave(const std::string& directory) {
   // new bytes already: a disk that kept the intent's name but lost a temporary
   // file's had begun no rename, and the save is undone.
   if (renames && !std::all_of(renames->begin(), renames->end(), [&](const IntentEntry& e) {
-        return stillTemporary(e) || DiskChecksum(InDirectory(directory, e.target)) == e.checksum;
+        const std::optional<Bytes> now = DiskBytes(InDirectory(directory, e.target), kMaxCaseFileSize);
+        return stillTemporary(e) || (now && Checksum(*now) == e.checksum);
       }))
     renames.reset();
   if (renames) {

@@ -35,8 +35,7 @@ class TerminalBackend : public Backend {
 
   void Present(const Screen& screen) override {
     if (!modes_.Active()) return;
-    RedrawIfResumed();
-    if (display_.Resized()) display_.Redraw();
+    CatchUp();
     display_.Present(screen);
     // A stop from outside may have cut this very paint.
     RedrawIfResumed();
@@ -47,10 +46,9 @@ class TerminalBackend : public Backend {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
     for (;;) {
-      // A resize cuts the wait short, or came while the program was busy; so
-      // does a continued suspend.
-      if (display_.Resized()) display_.Redraw();
-      RedrawIfResumed();
+      // A resize or a continued suspend cuts the wait short, or came while the
+      // program was busy.
+      CatchUp();
       // A timed wait even for "no timeout": unlike a read, it ends when a suspend is
       // continued, so that the screen is repainted at once. Kept short, as a resize or
       // a continue that lands between the checks above and the wait does not end it.
@@ -106,6 +104,11 @@ class TerminalBackend : public Backend {
   // After every continued suspend the terminal shows none of the screen.
   void RedrawIfResumed() {
     while (modes_.Resumed()) display_.Redraw();
+  }
+  // Whatever the terminal did behind the painter since it last looked.
+  void CatchUp() {
+    RedrawIfResumed();
+    if (display_.Resized()) display_.Redraw();
   }
 
   terminal::Modes modes_;
